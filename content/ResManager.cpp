@@ -1,0 +1,83 @@
+#include "content/ResManager.h"
+
+#include <filesystem>
+#include <initializer_list>
+
+#include "platform/engine/Log.h"
+#include "platform/services/DataDirectory.h"
+
+namespace wl {
+
+StoryData ResManager::storyData;
+std::map<std::string, ResManager::Ref> ResManager::images;
+std::map<std::string, ResManager::Ref> ResManager::clips;
+std::string ResManager::resourceRoot_ = "assets";
+
+namespace {
+
+ResManager::Ref Find(const std::string& path, std::initializer_list<const char*> extensions) {
+    std::error_code ec;
+    for (const char* ext : extensions) {
+        std::string file = ResManager::ResourceRoot() + "/" + path + ext;
+        if (std::filesystem::is_regular_file(file, ec)) {
+            return std::make_shared<const ResourceHandle>(ResourceHandle{path, file});
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void ResManager::SetResourceRoot(std::string dir) { resourceRoot_ = std::move(dir); }
+
+const std::string& ResManager::ResourceRoot() { return resourceRoot_; }
+
+bool ResManager::Init() {
+    images.clear();
+    clips.clear();
+    storyData = StoryData{};
+    std::string text;
+    const std::string file = resourceRoot_ + "/storycfg.json";
+    if (!DataDirectory::ReadFile(file, text)) {
+        Log::Error("ResManager::Init storycfg missing: {0}", file);
+        return false;
+    }
+    std::string why;
+    auto data = StoryData::FromJson(text, &why);
+    if (!data) {
+        Log::Error("ResManager::Init storycfg unreadable: {0}", why);
+        return false;
+    }
+    storyData = std::move(*data);
+    for (StoryItemData& item : storyData.story) item.Init();
+    return true;
+}
+
+StoryItemData* ResManager::GetStoryItemData(int id) {
+    for (StoryItemData& item : storyData.story) {
+        if (item.id == id) return &item;
+    }
+    return nullptr;
+}
+
+ResManager::Ref ResManager::LoadSprite(const std::string& path) {
+    auto it = images.find(path);
+    if (it != images.end()) return it->second;
+    Ref sprite = Find(path, {".png", ".jpg"});
+    if (!sprite) {
+        Log::Error("ResManager::LoadSprite no picture at {0}", path);
+        return nullptr;
+    }
+    images.emplace(path, sprite);
+    return sprite;
+}
+
+ResManager::Ref ResManager::LoadVideoClip(const std::string& path) {
+    auto it = clips.find(path);
+    if (it != clips.end()) return it->second;
+    Ref clip = Find(path, {".mp4", ".webm"});
+    clips.emplace(path, clip);
+    return clip;
+}
+
+}  // namespace wl

@@ -1,0 +1,23 @@
+#pragma once
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/StoryItemData.h"
+
+namespace wl {
+
+// The story catalogue, in display order.
+class StoryData {
+public:
+    std::vector<StoryItemData> story;
+
+    // No catalogue (and the reason in error) when the text is not JSON of this shape: an
+    // object whose "story" is an array of objects with correctly typed members.
+    static std::optional<StoryData> FromJson(const std::string& text, std::string* error = nullptr);
+};
+
+void from_json(const nlohmann::json& j, StoryData& data);
+
+}  // namespace wl
