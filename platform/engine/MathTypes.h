@@ -1,0 +1,50 @@
+#pragma once
+#include <cmath>
+#include <cstdint>
+
+namespace wl {
+
+struct Vector2 {
+    float x = 0, y = 0;
+    Vector2 operator+(Vector2 o) const { return {x + o.x, y + o.y}; }
+    Vector2 operator-(Vector2 o) const { return {x - o.x, y - o.y}; }
+    Vector2 operator*(float s) const { return {x * s, y * s}; }
+    Vector2 operator*(Vector2 o) const { return {x * o.x, y * o.y}; }
+    bool operator==(const Vector2&) const = default;
+    float Magnitude() const { return std::sqrt(x * x + y * y); }
+};
+
+struct Vector3 {
+    float x = 0, y = 0, z = 0;
+    Vector3 operator+(Vector3 o) const { return {x + o.x, y + o.y, z + o.z}; }
+    Vector3 operator-(Vector3 o) const { return {x - o.x, y - o.y, z - o.z}; }
+    Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
+    bool operator==(const Vector3&) const = default;
+    float Magnitude() const { return std::sqrt(x * x + y * y + z * z); }
+};
+
+struct Quaternion {
+    float x = 0, y = 0, z = 0, w = 1;
+    bool operator==(const Quaternion&) const = default;
+};
+
+// Colour with float channels 0..1.
+struct Color {
+    float r = 1, g = 1, b = 1, a = 1;
+    bool operator==(const Color&) const = default;
+    static Color FromBytes(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) {
+        return {r / 255.f, g / 255.f, b / 255.f, a / 255.f};
+    }
+};
+
+struct Rect {
+    float x = 0, y = 0, width = 0, height = 0;
+    bool Contains(Vector2 p) const {
+        return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+    }
+    bool operator==(const Rect&) const = default;
+};
+
+inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+
+}  // namespace wl

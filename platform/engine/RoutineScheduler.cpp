@@ -1,0 +1,89 @@
+#include "platform/engine/RoutineScheduler.h"
+
+#include <algorithm>
+
+#include "platform/engine/Time.h"
+
+namespace wl {
+
+RoutineScheduler::~RoutineScheduler() { Clear(); }
+
+std::shared_ptr<RoutineState> RoutineScheduler::Start(Component* owner,
+                                                      std::shared_ptr<RoutineState> state) {
+    if (!state || !state->handle) return state;
+    state->owner = owner;
+    routines_.push_back(state);
+    Resume(*state);
+    return state;
+}
+
+void RoutineScheduler::Destroy(RoutineState& s) {
+    if (s.handle) {
+        s.handle.destroy();
+        s.handle = {};
+    }
+    s.done = true;
+}
+
+void RoutineScheduler::Resume(RoutineState& s) {
+    s.wait.kind = WaitKind::None;
+    s.running = true;
+    s.handle.resume();
+    s.running = false;
+    if (s.done || s.stopped) Destroy(s);
+}
+
+bool RoutineScheduler::Ready(const RoutineState& s, bool endOfFrame) {
+    const auto& w = s.wait;
+    if (w.kind == WaitKind::EndOfFrame) return endOfFrame;
+    if (endOfFrame) return false;
+    if (Time::frameCount() <= w.sinceFrame) return false;
+    switch (w.kind) {
+        case WaitKind::None:
+        case WaitKind::NextFrame: return true;
+        case WaitKind::Seconds: return Time::time() >= w.until - 1e-9;
+        case WaitKind::Until: return !w.predicate || w.predicate();
+        case WaitKind::Async: return !w.op || w.op->isDone;
+        case WaitKind::Routine: return !w.child || w.child->done;
+        case WaitKind::EndOfFrame: return false;
+    }
+    return false;
+}
+
+void RoutineScheduler::Tick(bool endOfFrame) {
+    ticking_ = true;
+    // Routines started during this pass wait for the next one.
+    const size_t n = routines_.size();
+    for (size_t i = 0; i < n; ++i) {
+        auto s = routines_[i];
+        if (s->done || s->stopped || !s->handle) continue;
+        if (Ready(*s, endOfFrame)) Resume(*s);
+    }
+    ticking_ = false;
+    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
+                                   [](const auto& s) { return s->done || !s->handle; }),
+                    routines_.end());
+}
+
+void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& s) {
+    if (!s || s->done) return;
+    s->stopped = true;
+    // A routine cannot be destroyed while it runs; Resume does it when it suspends.
+    if (!s->running) Destroy(*s);
+}
+
+void RoutineScheduler::StopAll(Component* owner) {
+    for (auto& s : routines_)
+        if (s->owner == owner) Stop(s);
+    if (!ticking_)
+        routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
+                                       [](const auto& s) { return s->done || !s->handle; }),
+                        routines_.end());
+}
+
+void RoutineScheduler::Clear() {
+    for (auto& s : routines_) Stop(s);
+    routines_.clear();
+}
+
+}  // namespace wl

@@ -1,0 +1,9 @@
+#include "platform/services/Services.h"
+
+namespace wl {
+SettingsStore* Services::settings = nullptr;
+Device* Services::device = nullptr;
+Toast* Services::toast = nullptr;
+NetworkProbe* Services::network = nullptr;
+DataDirectory* Services::files = nullptr;
+}  // namespace wl

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace wl {
+
+class SettingsStore;
+class Device;
+class Toast;
+class NetworkProbe;
+class DataDirectory;
+
+// Where the app reaches its device services. The platform layer installs them at startup;
+// the pointers are not owned here.
+struct Services {
+    static SettingsStore* settings;
+    static Device* device;
+    static Toast* toast;
+    static NetworkProbe* network;
+    static DataDirectory* files;
+};
+
+}  // namespace wl
