@@ -1,0 +1,41 @@
+#include "tools/CrcVerb.h"
+
+#include <filesystem>
+
+#include "content/CRC32.h"
+#include "tools/ArgList.h"
+
+namespace wl {
+
+std::string CrcVerb::Usage() const {
+    return "usage: wordlark-content crc FILE\n"
+           "Prints the checksum of FILE's last 1024 bytes as the app computes it, in unsigned\n"
+           "decimal (18446744073709551615 for a file shorter than 1024 bytes).\n";
+}
+
+int CrcVerb::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    ArgList a;
+    std::string why;
+    if (!a.Parse(args, {}, why)) {
+        err << why << "\n" << Usage();
+        return kBadInput;
+    }
+    if (a.Help()) {
+        out << Usage();
+        return kOk;
+    }
+    if (a.Positionals().size() != 1) {
+        err << Usage();
+        return kBadInput;
+    }
+    const std::string& file = a.Positionals()[0];
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        err << "no such file: " << file << "\n";
+        return kBadInput;
+    }
+    out << CRC32::CalcCRC32(file) << "\n";
+    return kOk;
+}
+
+}  // namespace wl

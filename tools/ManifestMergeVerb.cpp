@@ -1,0 +1,56 @@
+#include "tools/ManifestMergeVerb.h"
+
+#include <filesystem>
+
+#include "content/ManifestFile.h"
+#include "platform/services/DataDirectory.h"
+#include "tools/ArgList.h"
+
+namespace wl {
+
+std::string ManifestMergeVerb::Usage() const {
+    return "usage: wordlark-content manifest merge DATA_DIR\n"
+           "Merges DATA_DIR/Wordlark_bk.xml (server copy) into DATA_DIR/Wordlark.xml (local\n"
+           "copy) exactly as the app does after downloading the manifest, then prints the\n"
+           "resulting local copy. The app's log lines go to standard error.\n";
+}
+
+int ManifestMergeVerb::Run(const std::vector<std::string>& args, std::ostream& out,
+                           std::ostream& err) {
+    ArgList a;
+    std::string why;
+    if (!a.Parse(args, {}, why)) {
+        err << why << "\n" << Usage();
+        return kBadInput;
+    }
+    if (a.Help()) {
+        out << Usage();
+        return kOk;
+    }
+    if (a.Positionals().size() != 1) {
+        err << Usage();
+        return kBadInput;
+    }
+    const DataDirectory data(a.Positionals()[0]);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(data.Root(), ec)) {
+        err << "not a directory: " << data.Root() << "\n";
+        return kBadInput;
+    }
+    const std::string local = data.PathOf("Wordlark.xml");
+    ContentList contents;
+    float version = 0;
+    if (!ManifestFile::MegreContent(local, data.PathOf("Wordlark_bk.xml"), contents, version)) {
+        err << "merge stopped at a malformed entry; nothing written\n";
+        return kFailed;
+    }
+    std::string text;
+    if (!DataDirectory::ReadFile(local, text)) {
+        err << "no local copy could be made: neither manifest is readable\n";
+        return kFailed;
+    }
+    out << text;
+    return kOk;
+}
+
+}  // namespace wl

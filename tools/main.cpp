@@ -1,0 +1,66 @@
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Log.h"
+#include "tools/CrcVerb.h"
+#include "tools/ManifestBuildVerb.h"
+#include "tools/ManifestMergeVerb.h"
+#include "tools/ServeVerb.h"
+
+namespace {
+
+void PrintHelp(std::ostream& os, const std::vector<std::unique_ptr<wl::Verb>>& verbs) {
+    os << "usage: wordlark-content VERB [ARGS] (VERB --help for details)\nverbs:\n";
+    for (const auto& v : verbs) os << "  " << v->Name() << "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Standard output carries the verb's result; the app's log lines go to standard error.
+    wl::Log::SetStdout(false);
+    wl::Log::AddSink([](wl::LogLevel level, const std::string& line) {
+        const char tag = level == wl::LogLevel::Info ? 'I' : level == wl::LogLevel::Warning ? 'W' : 'E';
+        std::cerr << "[" << tag << "] " << line << "\n";
+    });
+
+    std::vector<std::unique_ptr<wl::Verb>> verbs;
+    verbs.push_back(std::make_unique<wl::CrcVerb>());
+    verbs.push_back(std::make_unique<wl::ManifestBuildVerb>());
+    verbs.push_back(std::make_unique<wl::ManifestMergeVerb>());
+    verbs.push_back(std::make_unique<wl::ServeVerb>());
+
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    if (words.empty()) {
+        PrintHelp(std::cerr, verbs);
+        return wl::Verb::kBadInput;
+    }
+    if (words[0] == "--help" || words[0] == "-h" || words[0] == "help") {
+        PrintHelp(std::cout, verbs);
+        return wl::Verb::kOk;
+    }
+    for (const auto& v : verbs) {
+        std::vector<std::string> name;
+        for (size_t start = 0, sp; start <= v->Name().size(); start = sp + 1) {
+            sp = v->Name().find(' ', start);
+            if (sp == std::string::npos) sp = v->Name().size();
+            name.push_back(v->Name().substr(start, sp - start));
+        }
+        if (words.size() < name.size() || !std::equal(name.begin(), name.end(), words.begin())) {
+            continue;
+        }
+        return v->Run({words.begin() + static_cast<long>(name.size()), words.end()}, std::cout,
+                      std::cerr);
+    }
+    if (words[0] == "manifest") {
+        const bool help = words.size() == 2 && (words[1] == "--help" || words[1] == "-h");
+        (help ? std::cout : std::cerr)
+            << "usage: wordlark-content manifest build|merge ... (--help on each)\n";
+        return help ? wl::Verb::kOk : wl::Verb::kBadInput;
+    }
+    std::cerr << "unknown verb: " << words[0] << "\n";
+    PrintHelp(std::cerr, verbs);
+    return wl::Verb::kBadInput;
+}
