@@ -78,6 +78,12 @@ int ContentServer::Start(int port, bool fallbackToFree, const std::string& host)
     server_ = std::make_unique<httplib::Server>();
     // Without it small responses wait on delayed ACKs for tens of milliseconds.
     server_->set_tcp_nodelay(true);
+    // The library's default adds SO_REUSEPORT, which would let a second server share a taken
+    // port instead of noticing it.
+    server_->set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
     server_->Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
         const std::string file = Resolve(req.path);
         if (file.empty()) {
