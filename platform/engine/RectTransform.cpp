@@ -1,5 +1,7 @@
 #include "platform/engine/RectTransform.h"
 
+#include "platform/engine/Registry.h"
+
 namespace wl {
 
 Rect RectTransform::RectIn(const Rect& p) const {
@@ -9,6 +11,16 @@ Rect RectTransform::RectIn(const Rect& p) const {
     float px = minX + (maxX - minX) * pivot.x + anchoredPosition.x;
     float py = minY + (maxY - minY) * pivot.y + anchoredPosition.y;
     return {px - w * pivot.x, py - h * pivot.y, w, h};
+}
+
+void RectTransform::Register(Registry& r) {
+    r.Class<RectTransform>()
+        .Base<Transform>()
+        .Field("anchorMin", &RectTransform::anchorMin)
+        .Field("anchorMax", &RectTransform::anchorMax)
+        .Field("pivot", &RectTransform::pivot)
+        .Field("anchoredPosition", &RectTransform::anchoredPosition)
+        .Field("sizeDelta", &RectTransform::sizeDelta);
 }
 
 }  // namespace wl

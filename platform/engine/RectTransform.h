@@ -21,6 +21,8 @@ public:
     Rect ScreenRect() const;
     // Size of the rectangle in its own units (before scale).
     Vector2 size() const;
+
+    static void Register(class Registry& r);
 };
 
 }  // namespace wl

@@ -51,6 +51,7 @@ bool Routine::ChildAwaiter::await_suspend(std::coroutine_handle<promise_type> pa
     ps.wait = RoutineWait{};
     ps.wait.kind = WaitKind::Routine;
     ps.wait.child = child;
+    child->waiter = parent.promise().state;
     return true;
 }
 

@@ -29,6 +29,8 @@ struct RoutineState {
     bool done = false;
     bool stopped = false;
     bool running = false;
+    // The routine waiting for this one; it goes on as soon as this one ends.
+    std::weak_ptr<RoutineState> waiter;
 };
 
 // The return type of a routine: a C++20 coroutine that co_awaits the waits below.

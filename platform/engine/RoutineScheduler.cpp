@@ -30,7 +30,13 @@ void RoutineScheduler::Resume(RoutineState& s) {
     s.running = true;
     s.handle.resume();
     s.running = false;
-    if (s.done || s.stopped) Destroy(s);
+    if (s.done || s.stopped) {
+        Destroy(s);
+        auto waiter = s.waiter.lock();
+        if (waiter && !waiter->done && !waiter->stopped && !waiter->running && waiter->handle &&
+            waiter->wait.kind == WaitKind::Routine && waiter->wait.child.get() == &s)
+            Resume(*waiter);
+    }
 }
 
 bool RoutineScheduler::Ready(const RoutineState& s, bool endOfFrame) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Registry.h"
 
 namespace wl {
 
@@ -121,5 +122,12 @@ void Transform::set_position(Vector3 world) {
 }
 
 Vector3 Transform::forward() const { return Rotate(rotation(), {0, 0, 1}); }
+
+void Transform::Register(Registry& r) {
+    r.Class<Transform>()
+        .Field("localPosition", &Transform::localPosition)
+        .Field("localRotation", &Transform::localRotation)
+        .Field("localScale", &Transform::localScale);
+}
 
 }  // namespace wl

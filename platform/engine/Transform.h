@@ -30,6 +30,8 @@ public:
     static Quaternion Inverse(Quaternion q);
     static Quaternion Euler(float xDeg, float yDeg, float zDeg);
     static Quaternion LookRotation(Vector3 forward, Vector3 up);
+
+    static void Register(class Registry& r);
 };
 
 }  // namespace wl

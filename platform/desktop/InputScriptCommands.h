@@ -1,0 +1,14 @@
+#pragma once
+
+namespace wl {
+
+class ScriptRunner;
+
+// Run-script commands that touch the screen and press keys: tap, press, release, drag, swipe,
+// pinch, key back, hold back.
+class InputScriptCommands {
+public:
+    static void Install(ScriptRunner& runner);
+};
+
+}  // namespace wl

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: the full suite, then the unit tests
+# and fuzz corpora under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+JOBS=$(nproc)
+
+echo "== stage 1: build and run every test"
+bash scripts/build.sh
+ctest --test-dir build --output-on-failure -j "$JOBS"
+
+echo "== stage 2: portable core library alone (no desktop dependency)"
+BUILD_DIR=build-core bash scripts/build.sh -DWORDLARK_CORE_ONLY=ON
+
+echo "== stage 3: sanitizers (unit tests and fuzz corpora)"
+CC=clang CXX=clang++ BUILD_DIR=build-asan NINJA_TARGETS="wordlark_tests fuzz_all" \
+  bash scripts/build.sh -DWORDLARK_SANITIZE=ON -DWORDLARK_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$JOBS" -L unit
+bash scripts/run-fuzz-corpora.sh build-asan
+echo "All stages passed."
