@@ -6,7 +6,7 @@ PKGS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfmt-dev nlohmann-json3-dev libtinyxml2-dev
   libcurl4-openssl-dev libcpp-httplib-dev nginx-light
-  ffmpeg
+  ffmpeg fonts-dejavu-core
 )
 missing=()
 for p in "${PKGS[@]}"; do

@@ -114,6 +114,12 @@ int ManifestBuildVerb::Run(const std::vector<std::string>& args, std::ostream& o
         err << "cannot write " << *outFile << "\n";
         return kFailed;
     }
+    // A published manifest is read by whatever user the web server runs as.
+    namespace fs = std::filesystem;
+    fs::permissions(*outFile,
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                        fs::perms::others_read,
+                    ec);
     out << "wrote " << *outFile << ": " << result.contents.size() << " entries, version "
         << ManifestFile::FormatNumber(result.version) << "\n";
     return kOk;
