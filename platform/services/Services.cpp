@@ -6,4 +6,5 @@ Device* Services::device = nullptr;
 Toast* Services::toast = nullptr;
 NetworkProbe* Services::network = nullptr;
 DataDirectory* Services::files = nullptr;
+HttpClient* Services::http = nullptr;
 }  // namespace wl

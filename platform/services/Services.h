@@ -7,6 +7,7 @@ class Device;
 class Toast;
 class NetworkProbe;
 class DataDirectory;
+class HttpClient;
 
 // Where the app reaches its device services. The platform layer installs them at startup;
 // the pointers are not owned here.
@@ -16,6 +17,7 @@ struct Services {
     static Toast* toast;
     static NetworkProbe* network;
     static DataDirectory* files;
+    static HttpClient* http;
 };
 
 }  // namespace wl
