@@ -1,5 +1,7 @@
 #include "content/CSVFileHelper.h"
 
+#include <algorithm>
+
 #include "platform/engine/Log.h"
 #include "platform/services/DataDirectory.h"
 
@@ -10,8 +12,9 @@ namespace {
 // Next line ending at LF, CR or CRLF; a trailing line end does not start another line.
 bool NextLine(std::string_view text, size_t& pos, std::string_view& line) {
     if (pos >= text.size()) return false;
-    const size_t end = text.find_first_of("\r\n", pos);
-    if (end == std::string_view::npos) {
+    size_t end = pos;
+    while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
+    if (end == text.size()) {
         line = text.substr(pos);
         pos = text.size();
         return true;
@@ -45,8 +48,12 @@ bool SplitRow(std::string_view line, size_t n, CsvTable::Row& row) {
         row.emplace_back(line.substr(start, comma - start));
         start = comma + 1;
     }
-    std::string last;
     const std::string_view rest = line.substr(start);
+    if (rest.find(',') == std::string_view::npos) {
+        row.emplace_back(rest);
+        return true;
+    }
+    std::string last;
     last.reserve(rest.size());
     for (char ch : rest) {
         if (ch != ',') last.push_back(ch);
@@ -68,6 +75,7 @@ std::optional<CsvTable> CSVFileHelper::ParseCSV(std::string_view text, std::stri
     std::string_view line;
     if (!NextLine(text, pos, line)) return Fail(error, "empty file, no header");
     CsvTable table(SplitHeader(line));
+    table.Reserve(static_cast<size_t>(std::count(text.begin() + static_cast<long>(pos), text.end(), '\n')) + 1);
     const size_t n = table.Columns().size();
     size_t lineNo = 1;
     CsvTable::Row row;

@@ -1,8 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace wl {
@@ -14,6 +14,8 @@ public:
 
     explicit CsvTable(std::vector<std::string> columns);
 
+    // Room for about n rows, so the key index never grows while loading.
+    void Reserve(size_t n);
     // False, leaving row untouched, when its column-0 text is already present.
     bool AddRow(Row&& row);
 
@@ -28,13 +30,18 @@ public:
     std::optional<std::string> Cell(const Row& row, std::string_view column) const;
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    // Open addressing, linear probing: a word list has hundreds of thousands of rows and a
+    // node-based map spends most of the load in allocation and cache misses.
+    struct Slot {
+        uint32_t tag = 0;  // upper hash bits, to skip most key comparisons
+        uint32_t row = 0;  // row index + 1; 0 = empty
     };
+    size_t Probe(std::string_view key, size_t hash) const;
+    void Grow(size_t capacity);
+
     std::vector<std::string> columns_;
     std::vector<Row> rows_;
-    std::unordered_map<std::string, size_t, Hash, std::equal_to<>> index_;
+    std::vector<Slot> slots_;
 };
 
 }  // namespace wl

@@ -49,7 +49,9 @@ TEST(SampleContentTest, WordListHoldsEveryStoryWordQuoted) {
     EXPECT_EQ(table->Columns().size(), 2u);
     std::string text;
     ASSERT_TRUE(DataDirectory::ReadFile(kRoot + "/assets/storycfg.json", text));
-    for (const auto& s : StoryData::FromJson(text)->story) {
+    const auto catalogue = StoryData::FromJson(text);
+    ASSERT_TRUE(catalogue);
+    for (const auto& s : catalogue->story) {
         EXPECT_NE(table->Find("\"" + s.filename + "\""), nullptr) << s.filename;
     }
 }

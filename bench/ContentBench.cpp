@@ -1,0 +1,118 @@
+// Manifest merge and word-list load, each beside its baseline in the same run.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench/AsWrittenMerge.h"
+#include "content/CSVFileHelper.h"
+#include "content/ManifestFile.h"
+
+namespace {
+
+constexpr int kEntries = 10000;
+constexpr int kRows = 200000;
+
+// Local list of kEntries; the server names 90% of them (in other letter case, newer versions
+// for every third) and adds 10% new ones: the shape of a real update.
+struct Manifests {
+    std::vector<wl::Content> local, server;
+    Manifests() {
+        for (int i = 0; i < kEntries; ++i) {
+            local.push_back({"story" + std::to_string(i), 1, "http://h/s" + std::to_string(i),
+                             i % 2 == 0, static_cast<uint64_t>(i), 1, 0});
+        }
+        for (int i = kEntries / 10; i < kEntries + kEntries / 10; ++i) {
+            server.push_back({"STORY" + std::to_string(i), i % 3 == 0 ? 2.f : 1.f,
+                              "http://h2/s" + std::to_string(i), false,
+                              static_cast<uint64_t>(i) * 7, 2, 0});
+        }
+    }
+};
+
+const Manifests& Data() {
+    static const Manifests m;
+    return m;
+}
+
+template <void (*Merge)(std::vector<wl::Content>&, const std::vector<wl::Content>&)>
+void MergeBench(benchmark::State& state) {
+    const Manifests& m = Data();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<wl::Content> local = m.local;
+        state.ResumeTiming();
+        Merge(local, m.server);
+        benchmark::DoNotOptimize(local.data());
+    }
+}
+
+void BM_Merge10k_NearLinear(benchmark::State& s) { MergeBench<&wl::ManifestFile::MergeEntries>(s); }
+void BM_Merge10k_AsWrittenBaseline(benchmark::State& s) {
+    MergeBench<&wl::baseline::AsWrittenMerge>(s);
+}
+BENCHMARK(BM_Merge10k_NearLinear)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Merge10k_AsWrittenBaseline)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+const std::string& WordFile() {
+    static const std::string path = [] {
+        std::string p = (std::filesystem::temp_directory_path() / "wordlark-bench-words.csv").string();
+        std::ofstream out(p, std::ios::binary | std::ios::trunc);
+        out << "\"word\",\"translation\"\r\n";
+        for (int i = 0; i < kRows; ++i) out << "\"word" << i << "\",翻译" << i << "\r\n";
+        return p;
+    }();
+    return path;
+}
+
+void BM_OpenCSV200k(benchmark::State& state) {
+    const std::string& path = WordFile();
+    for (auto _ : state) {
+        auto table = wl::CSVFileHelper::OpenCSV(path);
+        if (!table) state.SkipWithError("OpenCSV failed");
+        benchmark::DoNotOptimize(table);
+    }
+}
+
+// Baseline: read the same file and split lines and commas into cells, with no index.
+void BM_BareReadSplit200k(benchmark::State& state) {
+    const std::string& path = WordFile();
+    for (auto _ : state) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        const std::string text = ss.str();
+        std::vector<std::vector<std::string>> rows;
+        size_t pos = 0;
+        while (pos < text.size()) {
+            size_t end = text.find('\n', pos);
+            if (end == std::string::npos) end = text.size();
+            size_t lineEnd = end > pos && text[end - 1] == '\r' ? end - 1 : end;
+            std::vector<std::string> cells;
+            size_t start = pos;
+            while (true) {
+                const size_t comma = text.find(',', start);
+                if (comma == std::string::npos || comma >= lineEnd) {
+                    cells.emplace_back(text, start, lineEnd - start);
+                    break;
+                }
+                cells.emplace_back(text, start, comma - start);
+                start = comma + 1;
+            }
+            rows.push_back(std::move(cells));
+            pos = end + 1;
+        }
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+
+BENCHMARK(BM_OpenCSV200k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareReadSplit200k)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
