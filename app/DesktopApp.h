@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+
+namespace wl {
+
+class DesktopDevice;
+class FileSettingsStore;
+class DesktopToast;
+class DesktopNetworkProbe;
+class DataDirectory;
+class ContentServer;
+class CurlHttpClient;
+
+// The app on the desktop: services from the device profile, the engine, the first scene, and
+// the run itself (a script on virtual time, or until the app quits).
+class DesktopApp {
+public:
+    explicit DesktopApp(CommandLine options);
+    ~DesktopApp();
+    // Exit status: 0 when the run ended well.
+    int Run();
+    // One frame on the fixed step; false once the app quit.
+    bool Step();
+
+private:
+    bool Setup();
+    int RunScript();
+    int RunFree();
+    void StartContentServer();
+    CommandLine options_;
+    std::unique_ptr<DesktopDevice> device_;
+    std::unique_ptr<FileSettingsStore> settings_;
+    std::unique_ptr<DesktopToast> toast_;
+    std::unique_ptr<DesktopNetworkProbe> probe_;
+    std::unique_ptr<DataDirectory> files_;
+    std::unique_ptr<CurlHttpClient> http_;
+    std::unique_ptr<ContentServer> server_;
+    bool quitHandled_ = false;
+};
+
+}  // namespace wl

@@ -1,0 +1,21 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Sprite.h"
+
+namespace wl {
+
+// Picks one of two pictures by the device's system language: 0 for Chinese, 1 otherwise.
+class Localization : public Component {
+    WL_COMPONENT(Localization)
+public:
+    std::vector<std::shared_ptr<Sprite>> sprites;
+
+    void Start() override;
+
+    static void Register(class Registry& r);
+};
+
+}  // namespace wl

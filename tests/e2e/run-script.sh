@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Runs one scripted end-to-end test: run-script.sh WORDLARK SCRIPT.wls
+# A script may hold several runs of the app, split by lines "#--- restart ---"; all runs share
+# one fresh data directory. Each run may start with header lines:
+#   # args: --profile pad          extra command-line arguments
+#   # before: printf x > "$DATA/f"  a shell line run first ($DATA is the data directory)
+#   # expect-exit: 1               the exit status this run must end with (default 0)
+set -uo pipefail
+BIN=$1
+SCRIPT=$2
+DATA=$(mktemp -d /tmp/wl-e2e-XXXXXX)
+SHOTS=${WORDLARK_SCREENSHOT_DIR:-$DATA/screenshots}
+mkdir -p "$SHOTS"
+trap 'rm -rf "$DATA"' EXIT
+E2E=$(cd "$(dirname "$SCRIPT")" && pwd)
+export DATA E2E
+
+part=0
+status=0
+csplit -s -z -f "$DATA/part-" "$SCRIPT" '/^#--- restart ---/' '{*}' 2>/dev/null || cp "$SCRIPT" "$DATA/part-00"
+for piece in "$DATA"/part-*; do
+  part=$((part + 1))
+  args=$(sed -n 's/^# args: //p' "$piece" | tr '\n' ' ')
+  args=${args//\$E2E/$E2E}
+  want=$(sed -n 's/^# expect-exit: //p' "$piece" | head -1)
+  want=${want:-0}
+  while IFS= read -r line; do
+    bash -c "$line" || { echo "run $part: before-line failed: $line" >&2; exit 1; }
+  done < <(sed -n 's/^# before: //p' "$piece")
+  # shellcheck disable=SC2086
+  "$BIN" --headless --data-dir "$DATA" --screenshot-dir "$SHOTS" $args --script "$piece"
+  got=$?
+  if [ "$got" != "$want" ]; then
+    echo "run $part of $(basename "$SCRIPT") exited $got, expected $want" >&2
+    status=1
+    break
+  fi
+done
+exit $status
