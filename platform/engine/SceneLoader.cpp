@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/engine/AssetPaths.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/Transform.h"
 
@@ -43,12 +44,43 @@ void SetFields(Component& c, const nlohmann::json& fields, SceneContext& ctx) {
         Registry::Instance().SetField(c, it.key(), it.value(), ctx);
 }
 
+// Prefab documents stay alive while their fields are pending.
+using PrefabStore = std::vector<std::unique_ptr<nlohmann::json>>;
+
 std::unique_ptr<GameObject> BuildObject(const nlohmann::json& j, SceneContext& ctx,
-                                        std::vector<PendingFields>& pending) {
+                                        std::vector<PendingFields>& pending, PrefabStore& prefabs,
+                                        int depth);
+
+// {"prefab": "Panels/QuitPanel", "name": ..., "active": ..., "rect": ...}: the object tree of
+// assets/prefabs/Panels/QuitPanel.json, with the given keys replacing the prefab's own.
+std::unique_ptr<GameObject> BuildPrefab(const nlohmann::json& j, SceneContext& ctx,
+                                        std::vector<PendingFields>& pending, PrefabStore& prefabs,
+                                        int depth) {
+    std::string path = j["prefab"].is_string() ? j["prefab"].get<std::string>() : "";
+    if (path.empty() || path.find("..") != std::string::npos || path[0] == '/' || depth > 8) {
+        ctx.Error("bad prefab reference " + j["prefab"].dump());
+        return nullptr;
+    }
+    auto doc = std::make_unique<nlohmann::json>();
+    std::string error;
+    if (!SceneLoader::ReadFile(AssetPaths::PathOf("prefabs/" + path + ".json"), *doc, error)) {
+        ctx.Error("prefab '" + path + "': " + error);
+        return nullptr;
+    }
+    for (const char* key : {"name", "active", "rect", "transform"})
+        if (j.contains(key)) (*doc)[key] = j[key];
+    prefabs.push_back(std::move(doc));
+    return BuildObject(*prefabs.back(), ctx, pending, prefabs, depth + 1);
+}
+
+std::unique_ptr<GameObject> BuildObject(const nlohmann::json& j, SceneContext& ctx,
+                                        std::vector<PendingFields>& pending, PrefabStore& prefabs,
+                                        int depth) {
     if (!j.is_object()) {
         ctx.Error("an object entry must be a JSON object");
         return nullptr;
     }
+    if (j.contains("prefab")) return BuildPrefab(j, ctx, pending, prefabs, depth);
     bool rect = j.contains("rect");
     auto go = std::make_unique<GameObject>(j.value("name", std::string("GameObject")), rect);
     go->SetActive(j.value("active", true));
@@ -70,7 +102,8 @@ std::unique_ptr<GameObject> BuildObject(const nlohmann::json& j, SceneContext& c
     }
     if (j.contains("children")) {
         for (const auto& ch : j["children"])
-            if (auto child = BuildObject(ch, ctx, pending)) go->AddChild(std::move(child));
+            if (auto child = BuildObject(ch, ctx, pending, prefabs, depth))
+                go->AddChild(std::move(child));
     }
     return go;
 }
@@ -86,8 +119,9 @@ SceneLoader::Result SceneLoader::Build(const nlohmann::json& objects, const std:
         return result;
     }
     std::vector<PendingFields> pending;
+    PrefabStore prefabs;
     for (const auto& j : objects)
-        if (auto go = BuildObject(j, ctx, pending)) result.roots.push_back(std::move(go));
+        if (auto go = BuildObject(j, ctx, pending, prefabs, 0)) result.roots.push_back(std::move(go));
     // Fields after every object exists, references after every field.
     for (auto& p : pending) SetFields(*p.component, *p.fields, ctx);
     ctx.RunDeferred();

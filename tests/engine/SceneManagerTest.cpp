@@ -84,5 +84,25 @@ TEST_F(SceneManagerTest, MissingOrBrokenScenesAreErrorsAndKeepTheCurrentScene) {
     EXPECT_EQ(sm().LoadSceneAsync("Nope"), nullptr);
 }
 
+TEST_F(SceneManagerTest, PrefabsBuildInPlaceWithTheirOverrides) {
+    std::filesystem::create_directories(dir / "prefabs" / "Panels");
+    std::ofstream(dir / "prefabs" / "Panels" / "Box.json")
+        << R"({"name": "Box", "children": [{"name": "Inner", "components": [{"type": "Probe",
+              "fields": {"tag": "inner", "other": "Anchor"}}]}]})";
+    Write("WithPrefab", R"({"objects": [{"name": "Anchor"},
+        {"prefab": "Panels/Box", "name": "BoxA", "active": false},
+        {"prefab": "Panels/Box"}, {"prefab": "../One"}, {"prefab": "Panels/Missing"}]})");
+    sm().LoadScene("WithPrefab");
+    Frames(1);
+    Scene* s = Engine::Instance().scene();
+    ASSERT_NE(s->Find("BoxA/Inner"), nullptr);
+    EXPECT_FALSE(s->Find("BoxA")->activeSelf());
+    auto* inner = s->Find("Box/Inner")->GetComponent<Probe>();
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->other.Get(), s->Find("Anchor"));
+    EXPECT_TRUE(Logged("bad prefab reference \"../One\""));
+    EXPECT_TRUE(Logged("prefab 'Panels/Missing'"));
+}
+
 }  // namespace
 }  // namespace wl::test
