@@ -18,16 +18,21 @@ GameObject* Scene::AddRoot(std::unique_ptr<GameObject> go) {
 }
 
 GameObject* Scene::Find(const std::string& path, bool activeOnly) const {
+    return FindIn(roots_, path, activeOnly);
+}
+
+GameObject* Scene::FindIn(const std::vector<std::unique_ptr<GameObject>>& roots,
+                          const std::string& path, bool activeOnly) {
     size_t slash = path.find('/');
     if (slash == std::string::npos) {
-        for (auto& r : roots_)
+        for (auto& r : roots)
             if (auto* f = r->FindDeep(path, activeOnly)) return f;
         return nullptr;
     }
     // A path may start at a root or anywhere below one.
     std::string head = path.substr(0, slash), rest = path.substr(slash + 1);
     std::vector<GameObject*> stack;
-    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(it->get());
     while (!stack.empty()) {
         GameObject* g = stack.back();
         stack.pop_back();

@@ -21,6 +21,9 @@ public:
     GameObject* AddRoot(std::unique_ptr<GameObject> go);
     // "A/B/C" from a root, or a bare name: the first object of that name, depth first.
     GameObject* Find(const std::string& pathOrName, bool activeOnly = false) const;
+    // The same search over any list of roots (scenes being built).
+    static GameObject* FindIn(const std::vector<std::unique_ptr<GameObject>>& roots,
+                              const std::string& pathOrName, bool activeOnly);
 
     void Destroy(GameObject* go);
     void Destroy(Component* c);

@@ -5,6 +5,7 @@
 
 #include "platform/engine/AssetPaths.h"
 #include "platform/engine/Registry.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
 
 namespace wl {
@@ -15,15 +16,7 @@ public:
     BuildContext(std::string source, const std::vector<std::unique_ptr<GameObject>>& roots)
         : SceneContext(std::move(source)), roots_(roots) {}
     GameObject* ResolveObject(const std::string& ref) const override {
-        size_t slash = ref.find('/');
-        for (auto& r : roots_) {
-            if (slash == std::string::npos) {
-                if (auto* f = r->FindDeep(ref)) return f;
-            } else if (r->name == ref.substr(0, slash)) {
-                if (auto* f = r->Find(ref.substr(slash + 1))) return f;
-            }
-        }
-        return nullptr;
+        return Scene::FindIn(roots_, ref, false);
     }
 
 private:
