@@ -7,6 +7,9 @@ PKGS=(
   libfmt-dev nlohmann-json3-dev libtinyxml2-dev
   libcurl4-openssl-dev libcpp-httplib-dev nginx-light
   ffmpeg fonts-dejavu-core
+  libsdl2-dev libfreetype-dev libharfbuzz-dev libfontconfig-dev fonts-noto-cjk
+  libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
+  libpng-dev libturbojpeg0-dev xvfb xdotool x11-apps imagemagick
 )
 missing=()
 for p in "${PKGS[@]}"; do

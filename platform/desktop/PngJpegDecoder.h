@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/services/ImageDecoder.h"
+
+namespace wl {
+
+// PNG through libpng and JPEG through libjpeg-turbo, told apart by their signatures.
+// Truncated or damaged data is refused rather than padded out.
+class PngJpegDecoder : public ImageDecoder {
+public:
+    bool Decode(std::span<const uint8_t> bytes, RgbaImage& out,
+                std::string& error) const override;
+
+private:
+    bool DecodePng(std::span<const uint8_t> bytes, RgbaImage& out, std::string& error) const;
+    bool DecodeJpeg(std::span<const uint8_t> bytes, RgbaImage& out, std::string& error) const;
+};
+
+}  // namespace wl
