@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+#include <vector>
+
+struct AVFormatContext;
+struct AVCodecContext;
+struct AVFrame;
+struct AVPacket;
+struct SwrContext;
+
+namespace wl {
+
+// The sound track of one file, decoded and resampled to interleaved float. Not thread-safe:
+// one worker owns it.
+class FfmpegAudioStream {
+public:
+    FfmpegAudioStream() = default;
+    ~FfmpegAudioStream();
+    FfmpegAudioStream(const FfmpegAudioStream&) = delete;
+    FfmpegAudioStream& operator=(const FfmpegAudioStream&) = delete;
+
+    // False when the file has no sound track (error says why).
+    bool Open(const std::string& path, int rate, int channels, std::string& error);
+    // Appends the samples of the next packet; false once the track is finished.
+    bool DecodeSome(std::vector<float>& out);
+
+private:
+    bool Convert(std::vector<float>& out);
+    void Close();
+    AVFormatContext* format_ = nullptr;
+    AVCodecContext* codec_ = nullptr;
+    AVFrame* frame_ = nullptr;
+    AVPacket* packet_ = nullptr;
+    SwrContext* resample_ = nullptr;
+    int stream_ = -1;
+    int rate_ = 0;
+    int channels_ = 0;
+    bool draining_ = false;
+    bool done_ = false;
+};
+
+}  // namespace wl

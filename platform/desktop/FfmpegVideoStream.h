@@ -1,0 +1,51 @@
+#pragma once
+#include <string>
+
+#include "platform/services/RgbaImage.h"
+
+struct AVFormatContext;
+struct AVCodecContext;
+struct AVFrame;
+struct AVPacket;
+struct SwsContext;
+
+namespace wl {
+
+// The picture track of one file, decoded frame by frame into RGBA. Not thread-safe: one
+// worker owns it.
+class FfmpegVideoStream {
+public:
+    FfmpegVideoStream() = default;
+    ~FfmpegVideoStream();
+    FfmpegVideoStream(const FfmpegVideoStream&) = delete;
+    FfmpegVideoStream& operator=(const FfmpegVideoStream&) = delete;
+
+    bool Open(const std::string& path, std::string& error);
+    // The next frame in display order; false at the end of the track or on damage.
+    bool Next(RgbaImage& out, double& time);
+    // Goes back to the key frame at or before t; frames follow from there.
+    void Seek(double t);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    double duration() const { return duration_; }
+
+private:
+    bool Receive(RgbaImage& out, double& time);
+    void Close();
+    AVFormatContext* format_ = nullptr;
+    AVCodecContext* codec_ = nullptr;
+    AVFrame* frame_ = nullptr;
+    AVFrame* rgba_ = nullptr;
+    AVPacket* packet_ = nullptr;
+    SwsContext* scale_ = nullptr;
+    int stream_ = -1;
+    int width_ = 0;
+    int height_ = 0;
+    double duration_ = 0;
+    double timeBase_ = 0;
+    long long startPts_ = 0;
+    bool draining_ = false;
+};
+
+}  // namespace wl
