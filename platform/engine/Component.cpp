@@ -16,10 +16,6 @@ const std::string& Component::name() const {
     return owner_ ? owner_->name : none;
 }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
-}
-
 void Component::set_enabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;

@@ -27,9 +27,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    // The base versions mark the class as not having the hook, so the frame loop stops calling
+    // it after the first time. An override must not call them.
+    virtual void Update() { skipHooks_ |= kSkipUpdate; }
+    virtual void FixedUpdate() { skipHooks_ |= kSkipFixedUpdate; }
+    virtual void LateUpdate() { skipHooks_ |= kSkipLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -70,6 +72,10 @@ public:
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable did not yet
     bool destroyed_ = false;
+    static constexpr unsigned kSkipUpdate = 1, kSkipFixedUpdate = 2, kSkipLateUpdate = 4;
+    unsigned skipHooks_ = 0;     // per-frame hooks the class does not have
+    int routineCount_ = 0;       // routines running for this component
+    size_t behaviourIndex_ = 0;  // place in the scene's per-frame list
 
 private:
     friend class GameObject;

@@ -32,7 +32,7 @@ void Engine::RunPhase(FramePhase phase) {
         if (systems_[i].phase == phase) systems_[i].fn();
 }
 
-template <class F>
+template <unsigned Skip, class F>
 void Engine::ForEachBehaviour(F&& f) {
     Scene* s = scenes_.active();
     if (!s) return;
@@ -41,7 +41,7 @@ void Engine::ForEachBehaviour(F&& f) {
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = list[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) f(c);
+        if (c && !(c->skipHooks_ & Skip) && c->started_ && c->isActiveAndEnabled()) f(c);
     }
 }
 
@@ -52,27 +52,30 @@ void Engine::Tick(float dt) {
     fixedAccumulator_ += dt;
     while (fixedAccumulator_ >= Time::fixedDeltaTime - 1e-6) {
         fixedAccumulator_ -= Time::fixedDeltaTime;
-        ForEachBehaviour([](Component* c) { c->FixedUpdate(); });
+        ForEachBehaviour<Component::kSkipFixedUpdate>([](Component* c) { c->FixedUpdate(); });
     }
 
     if (Scene* s = scenes_.active()) {
-        const auto& list = s->behaviours();
-        for (size_t i = 0; i < list.size(); ++i) {
-            Component* c = list[i];
+        // Start may add components; those join the list and start in this pass too.
+        auto& pending = s->pendingStart();
+        for (size_t i = 0; i < pending.size(); ++i) {
+            Component* c = pending[i];
             if (c && !c->started_ && c->isActiveAndEnabled()) {
+                pending[i] = nullptr;
                 c->started_ = true;
                 c->Start();
             }
         }
+        std::erase_if(pending, [](Component* c) { return c == nullptr || c->started_; });
     }
-    ForEachBehaviour([](Component* c) { c->Update(); });
+    ForEachBehaviour<Component::kSkipUpdate>([](Component* c) { c->Update(); });
     routines_.Tick(false);
     RunPhase(FramePhase::AfterRoutines);
     invokes_.Tick();
     RunPhase(FramePhase::Tweens);
     RunPhase(FramePhase::Animators);
     RunPhase(FramePhase::PreLateUpdate);
-    ForEachBehaviour([](Component* c) { c->LateUpdate(); });
+    ForEachBehaviour<Component::kSkipLateUpdate>([](Component* c) { c->LateUpdate(); });
     tasks_.RunPending();
     RunPhase(FramePhase::Render);
     routines_.Tick(true);

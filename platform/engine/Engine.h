@@ -48,7 +48,7 @@ public:
 
 private:
     void RunPhase(FramePhase phase);
-    template <class F>
+    template <unsigned Skip, class F>
     void ForEachBehaviour(F&& f);
     struct System {
         int id;

@@ -24,16 +24,16 @@ GameObject::~GameObject() {
     components_.clear();
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* g = this; g; g = g->parent_)
-        if (!g->active_) return false;
-    return true;
+void GameObject::RefreshHierarchy() {
+    hierarchyActive_ = active_ && (!parent_ || parent_->hierarchyActive_);
+    for (auto& ch : children_) ch->RefreshHierarchy();
 }
 
 void GameObject::SetActive(bool on) {
     if (active_ == on || destroyed_) return;
     bool was = activeInHierarchy();
     active_ = on;
+    RefreshHierarchy();
     bool now = activeInHierarchy();
     if (scene_ && was != now) RunActivation(now);
 }
@@ -74,6 +74,7 @@ void GameObject::AttachToScene(Scene* scene) {
 GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child) {
     GameObject* raw = child.get();
     raw->parent_ = this;
+    raw->RefreshHierarchy();
     children_.push_back(std::move(child));
     if (scene_ && !raw->scene_) {
         raw->AttachToScene(scene_);
@@ -88,6 +89,7 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
             auto owned = std::move(*it);
             children_.erase(it);
             owned->parent_ = nullptr;
+            owned->RefreshHierarchy();
             return owned;
         }
     }

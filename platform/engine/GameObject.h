@@ -21,7 +21,7 @@ public:
     std::string name;
 
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return hierarchyActive_; }
     void SetActive(bool on);
 
     Transform* transform() const { return transform_; }
@@ -85,6 +85,8 @@ public:
 private:
     friend class Scene;
     bool active_ = true;
+    bool hierarchyActive_ = true;  // cached: this and every parent active
+    void RefreshHierarchy();
     bool destroyed_ = false;
     Transform* transform_ = nullptr;
     GameObject* parent_ = nullptr;
@@ -92,6 +94,10 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
 };
+
+inline bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
+}
 
 template <class T>
 T* Component::GetComponent() const {

@@ -38,7 +38,10 @@ namespace {
 RoutineState& StateOf(std::coroutine_handle<Routine::promise_type> h) { return *h.promise().state; }
 void Suspend(std::coroutine_handle<Routine::promise_type> h, WaitKind kind) {
     auto& w = StateOf(h).wait;
-    w = RoutineWait{};
+    // Only what the last wait left behind is cleared; this runs every frame per routine.
+    if (w.predicate) w.predicate = nullptr;
+    if (w.op) w.op.reset();
+    if (w.child) w.child.reset();
     w.kind = kind;
     w.sinceFrame = Time::frameCount();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/Component.h"
 #include "platform/engine/Time.h"
 
 namespace wl {
@@ -12,6 +13,7 @@ std::shared_ptr<RoutineState> RoutineScheduler::Start(Component* owner,
                                                       std::shared_ptr<RoutineState> state) {
     if (!state || !state->handle) return state;
     state->owner = owner;
+    if (owner) ++owner->routineCount_;
     routines_.push_back(state);
     Resume(*state);
     return state;
@@ -21,6 +23,7 @@ void RoutineScheduler::Destroy(RoutineState& s) {
     if (s.handle) {
         s.handle.destroy();
         s.handle = {};
+        if (s.owner) --s.owner->routineCount_;
     }
     s.done = true;
 }
@@ -61,9 +64,14 @@ void RoutineScheduler::Tick(bool endOfFrame) {
     // Routines started during this pass wait for the next one.
     const size_t n = routines_.size();
     for (size_t i = 0; i < n; ++i) {
-        auto s = routines_[i];
+        // The vector may grow while a routine runs, but it keeps every state alive.
+        RoutineState* s = routines_[i].get();
         if (s->done || s->stopped || !s->handle) continue;
-        if (Ready(*s, endOfFrame)) Resume(*s);
+        // The common wait, checked without a call.
+        bool ready = s->wait.kind == WaitKind::NextFrame
+                         ? !endOfFrame && Time::frameCount() > s->wait.sinceFrame
+                         : Ready(*s, endOfFrame);
+        if (ready) Resume(*s);
     }
     ticking_ = false;
     routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
@@ -79,6 +87,7 @@ void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& s) {
 }
 
 void RoutineScheduler::StopAll(Component* owner) {
+    if (owner && owner->routineCount_ == 0) return;
     for (auto& s : routines_)
         if (s->owner == owner) Stop(s);
     if (!ticking_)

@@ -48,21 +48,27 @@ GameObject* Scene::FindIn(const std::vector<std::unique_ptr<GameObject>>& roots,
 }
 
 void Scene::Register(Component* c) {
-    if (c->WantsUpdate()) behaviours_.push_back(c);
+    if (!c->WantsUpdate()) return;
+    c->behaviourIndex_ = behaviours_.size();
+    behaviours_.push_back(c);
+    if (!c->started_) pendingStart_.push_back(c);
 }
 
 void Scene::Unregister(Component* c) {
-    auto it = std::find(behaviours_.begin(), behaviours_.end(), c);
-    if (it != behaviours_.end()) {
-        *it = nullptr;
+    size_t i = c->behaviourIndex_;
+    if (i < behaviours_.size() && behaviours_[i] == c) {
+        behaviours_[i] = nullptr;
         needsCompact_ = true;
     }
+    if (!c->started_)
+        std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
 }
 
 void Scene::Compact() {
     if (!needsCompact_) return;
     behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr),
                       behaviours_.end());
+    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourIndex_ = i;
     needsCompact_ = false;
 }
 
@@ -133,6 +139,7 @@ void Scene::DestroyAll() {
     pendingObjects_.clear();
     pendingComponents_.clear();
     behaviours_.clear();
+    pendingStart_.clear();
     needsCompact_ = false;
 }
 

@@ -34,6 +34,8 @@ public:
 
     // Components that get per-frame hooks, in creation order.
     const std::vector<Component*>& behaviours() const { return behaviours_; }
+    // Components whose Start has not run yet (inactive ones wait here).
+    std::vector<Component*>& pendingStart() { return pendingStart_; }
     void Register(Component* c);
     void Unregister(Component* c);
     void Compact();
@@ -45,6 +47,7 @@ private:
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> behaviours_;
+    std::vector<Component*> pendingStart_;
     std::vector<Handle<GameObject>> pendingObjects_;
     std::vector<Handle<Component>> pendingComponents_;
     bool needsCompact_ = false;

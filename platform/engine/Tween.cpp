@@ -82,6 +82,10 @@ bool Tween::Advance(float dt) {
         Complete();
         return false;
     }
+    if (loops_ == 1) {
+        track_.apply(EaseValue(ease_, static_cast<float>(cycles)));
+        return true;
+    }
     const double whole = std::floor(cycles);
     float t = static_cast<float>(cycles - whole);
     if (loopType_ == LoopType::Yoyo && static_cast<int64_t>(whole) % 2 == 1) t = 1 - t;

@@ -25,11 +25,13 @@ void TweenManager::Tick(float dt) {
     State& s = S();
     s.ticking = true;
     // By index: a callback may kill tweens, but new ones wait in incoming.
-    for (size_t i = 0; i < s.active.size(); ++i) {
-        auto keep = s.active[i];
-        keep->Advance(dt);
-    }
-    std::erase_if(s.active, [](const std::shared_ptr<Tween>& t) { return !t->IsActive(); });
+    // Nothing removes from active while ticking, so the element keeps the tween alive.
+    bool ended = false;
+    for (size_t i = 0; i < s.active.size(); ++i) ended |= !s.active[i]->Advance(dt);
+    // A callback may have killed a tween that already advanced.
+    if (ended || s.killedWhileTicking)
+        std::erase_if(s.active, [](const std::shared_ptr<Tween>& t) { return !t->IsActive(); });
+    s.killedWhileTicking = false;
     s.ticking = false;
     for (auto& t : s.incoming) s.active.push_back(std::move(t));
     s.incoming.clear();
@@ -45,7 +47,8 @@ int TweenManager::KillWhere(const std::function<bool(const Tween&)>& match, bool
         t->Kill(complete);
         ++n;
     }
-    if (!S().ticking)
+    if (S().ticking) S().killedWhileTicking = true;
+    else
         std::erase_if(S().active, [](const std::shared_ptr<Tween>& t) { return !t->IsActive(); });
     return n;
 }

@@ -26,6 +26,7 @@ private:
         std::vector<std::shared_ptr<Tween>> active;
         std::vector<std::shared_ptr<Tween>> incoming;
         bool ticking = false;
+        bool killedWhileTicking = false;
         int systemId = 0;
     };
     static State& S();
