@@ -1,0 +1,25 @@
+#pragma once
+#include "content/StoryItemData.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/Text.h"
+
+namespace wl {
+
+class Registry;
+
+// One carousel cell: the story's picture and title. Its picture's size is the strip's pitch.
+class StoryScrollViewCell : public Component {
+    WL_COMPONENT(StoryScrollViewCell)
+public:
+    int Idx = 0;
+    Handle<Image> image;
+    Handle<Text> textStoryName;
+
+    bool WantsUpdate() const override { return false; }
+    void SetData(int idx, const StoryItemData& sid, bool bPhone);
+
+    static void Register(Registry& r);
+};
+
+}  // namespace wl

@@ -1,0 +1,20 @@
+#include "content/StoryScrollViewPad.h"
+
+#include "platform/engine/Registry.h"
+#include "platform/engine/Tweens.h"
+
+namespace wl {
+
+Vector3 StoryScrollViewPad::CellScale(const StoryScrollModel::Cell& cell) const {
+    return TweenLerp(Vector3{1, 1, 1}, progressCellScaleMax, cell.closeness);
+}
+
+void StoryScrollViewPad::Register(Registry& r) {
+    r.Class<StoryScrollViewPad>()
+        .Field<std::string>("cellTemplate", &StoryScrollViewPad::cellTemplate)
+        .Field<float>("speed", &StoryScrollViewPad::speed)
+        .Field("padX", &StoryScrollViewPad::padX)
+        .Field("progressCellScaleMax", &StoryScrollViewPad::progressCellScaleMax);
+}
+
+}  // namespace wl
