@@ -1,5 +1,10 @@
 #include "app/ClassRegistration.h"
 
+#include "content/StoryScrollViewCell.h"
+#include "content/StoryScrollViewPad.h"
+#include "content/StoryScrollViewPhone.h"
+#include "content/ContentsManager.h"
+#include "content/ResourceServer.h"
 #include "platform/engine/EventSystem.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/MediaClasses.h"
@@ -7,12 +12,18 @@
 #include "platform/engine/Registry.h"
 #include "platform/engine/TweenManager.h"
 #include "platform/engine/UiClasses.h"
+#include "shell/DocumentView.h"
 #include "shell/EventHelper.h"
 #include "shell/GuidePanel.h"
 #include "shell/Hint.h"
 #include "shell/Localization.h"
+#include "shell/MicrophonePermissionPrompt.h"
+#include "shell/PermissionPanel.h"
 #include "shell/PointerClickListener.h"
+#include "shell/PrivacyPanel.h"
+#include "shell/QuitPanel.h"
 #include "shell/SceneStart.h"
+#include "shell/SettingPanel.h"
 #include "shell/Zoom.h"
 
 namespace wl {
@@ -33,6 +44,17 @@ void ClassRegistration::RegisterAll() {
     Zoom::Register(r);
     PointerClickListener::Register(r);
     Hint::Register(r);
+    StoryScrollViewCell::Register(r);
+    StoryScrollViewPad::Register(r);
+    StoryScrollViewPhone::Register(r);
+    PrivacyPanel::Register(r);
+    PermissionPanel::Register(r);
+    QuitPanel::Register(r);
+    MicrophonePermissionPrompt::Register(r);
+    SettingPanel::Register(r);
+    DocumentView::Register(r);
+    ResourceServer::Register(r);
+    ContentsManager::Register(r);
 }
 
 void ClassRegistration::InstallSystems() {
