@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "platform/engine/Log.h"
@@ -35,6 +36,13 @@ const char* MimeOf(const fs::path& file) {
     if (ext == ".png") return "image/png";
     if (ext == ".mp4") return "video/mp4";
     return "application/octet-stream";
+}
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
 }
 
 }  // namespace
@@ -78,6 +86,9 @@ int ContentServer::Start(int port, bool fallbackToFree, const std::string& host)
     server_ = std::make_unique<httplib::Server>();
     // Without it small responses wait on delayed ACKs for tens of milliseconds.
     server_->set_tcp_nodelay(true);
+    // An idle keep-alive connection holds Stop() for the whole keep-alive time (5 s), which
+    // every app exit would pay; loopback connections are cheap to open again.
+    server_->set_keep_alive_max_count(1);
     // The library's default adds SO_REUSEPORT, which would let a second server share a taken
     // port instead of noticing it.
     server_->set_socket_options([](socket_t sock) {
@@ -88,6 +99,16 @@ int ContentServer::Start(int port, bool fallbackToFree, const std::string& host)
         const std::string file = Resolve(req.path);
         if (file.empty()) {
             res.status = 404;
+            return;
+        }
+        if (!rewriteFrom_.empty() && fs::path(file).extension() == ".xml") {
+            std::ifstream in(file, std::ios::binary);
+            std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            if (!in.good() && !in.eof()) {
+                res.status = 500;
+                return;
+            }
+            res.set_content(ReplaceAll(std::move(text), rewriteFrom_, BaseUrl()), MimeOf(file));
             return;
         }
         std::error_code ec;
@@ -119,12 +140,20 @@ int ContentServer::Start(int port, bool fallbackToFree, const std::string& host)
         return -1;
     }
     port_ = bound;
+    rewriteFrom_.clear();
+    if (port > 0 && bound != port) {
+        rewriteFrom_ = "http://" + (host.find(':') != std::string::npos ? "[" + host + "]" : host) +
+                       ":" + std::to_string(port) + prefix_;
+    }
     listenEnded_ = false;
     thread_ = std::thread([this, srv = server_.get()] {
         srv->listen_after_bind();
         listenEnded_ = true;
     });
     Log::Info("[ContentServer] serving {0} at {1}", root_, BaseUrl());
+    if (!rewriteFrom_.empty()) {
+        Log::Info("[ContentServer] manifests point {0} at {1}", rewriteFrom_, BaseUrl());
+    }
     return port_;
 }
 

@@ -177,6 +177,29 @@ INSTANTIATE_TEST_SUITE_P(
         DownloadCase{"past_timeout", "apple", DownloadCase::Slow, -1, nullptr, false}),
     [](const auto& info) { return std::string(info.param.label); });
 
+TEST_F(ContentsManagerTest, StoriesStillDownloadWhenTheServerHadToTakeAnotherPort) {
+    ContentServer blocker(served_.Path(), "/magic/");
+    const int taken = blocker.Start(0);
+    ASSERT_GT(taken, 0);
+    const std::string published = blocker.BaseUrl();
+    Publish({{"apple", 2, published + "android/apple", false, appleCrc_, 3, 0}});
+    ContentServer moved(served_.Path(), "/magic/");
+    ASSERT_GT(moved.Start(taken, true), 0);
+    blocker.Stop();  // whoever held the port is gone: only the moved server can answer
+    Global::host = moved.BaseUrl();
+
+    const auto heard = Visit();
+    ASSERT_TRUE(heard && *heard);
+    EXPECT_EQ((**heard)[0].url, moved.BaseUrl() + "android/apple");
+    StoryItemData item;
+    item.filename = "apple";
+    float last = 0;
+    manager_->DownloadContent(item, [&](float p) { last = p; });
+    ASSERT_TRUE(TickUntil([&] { return last >= 1 || last < 0; }));
+    EXPECT_FLOAT_EQ(last, 1);
+    EXPECT_TRUE(Logged("校验成功"));
+}
+
 TEST_F(ContentsManagerTest, StoryWithoutManifestEntryStartsNothing) {
     ASSERT_TRUE(Visit());
     StoryItemData item;

@@ -113,6 +113,9 @@ TEST_F(ContentServerTest, TakenPortFailsOrFallsBackToAFreeOne) {
     EXPECT_GT(other, 0);
     EXPECT_NE(other, port);
     EXPECT_EQ(RawStatus(other, "/magic/apple"), 200);
+    // Manifests published for the asked port are pointed at the one taken instead.
+    EXPECT_EQ(second.RewrittenBase(), "http://127.0.0.1:" + std::to_string(port) + "/magic/");
+    EXPECT_EQ(first.RewrittenBase(), "");
     second.Stop();
     EXPECT_EQ(second.Port(), -1);
     EXPECT_EQ(RawStatus(port, "/magic/apple"), 200);
