@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace wl {
+
+// Reads a WAV file's samples (8/16/24/32-bit PCM or 32-bit float) into interleaved float at
+// the wanted rate and channel count.
+class WavSamples {
+public:
+    static bool Load(const std::string& path, int rate, int channels, std::vector<float>& out,
+                     std::string& error);
+    // Linear resampling and channel mapping of interleaved float.
+    static std::vector<float> Convert(const std::vector<float>& in, int inRate, int inChannels,
+                                      int rate, int channels);
+
+    // Refuses longer files: a sound is loaded whole.
+    static constexpr double kMaxSeconds = 600;
+};
+
+}  // namespace wl
