@@ -44,9 +44,14 @@ int ManifestMergeVerb::Run(const std::vector<std::string>& args, std::ostream& o
         err << "merge stopped at a malformed entry; nothing written\n";
         return kFailed;
     }
+    // The app announces no list here; a damaged local copy left on disk is not a result.
+    if (!contents) {
+        err << "no manifest could be read; the local copy, if any, was left as it was\n";
+        return kFailed;
+    }
     std::string text;
     if (!DataDirectory::ReadFile(local, text)) {
-        err << "no local copy could be made: neither manifest is readable\n";
+        err << "the local copy could not be written\n";
         return kFailed;
     }
     out << text;
