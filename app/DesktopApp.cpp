@@ -11,10 +11,12 @@
 #include "platform/desktop/CurlHttpClient.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopNetworkProbe.h"
+#include "platform/desktop/DesktopPermissions.h"
 #include "platform/desktop/DesktopToast.h"
 #include "platform/desktop/DeviceProfile.h"
 #include "platform/desktop/FileSettingsStore.h"
 #include "platform/desktop/InputScriptCommands.h"
+#include "platform/desktop/PermissionScriptCommands.h"
 #include "platform/desktop/ScriptRunner.h"
 #include "platform/desktop/StandardScriptCommands.h"
 #include "platform/desktop/XdgDataHome.h"
@@ -26,6 +28,7 @@
 #include "platform/services/DataDirectory.h"
 #include "platform/services/Services.h"
 #include "shell/Global.h"
+#include "shell/SystemMessage.h"
 
 namespace wl {
 
@@ -44,6 +47,7 @@ DesktopApp::~DesktopApp() {
     Services::network = nullptr;
     Services::files = nullptr;
     Services::http = nullptr;
+    Services::permissions = nullptr;
 }
 
 void DesktopApp::StartContentServer() {
@@ -69,6 +73,7 @@ bool DesktopApp::Setup() {
         DeviceProfile profile =
             DeviceProfile::Resolve(options_.profile, DeviceProfile::DefaultProfilesDir());
         device_ = std::make_unique<DesktopDevice>(profile);
+        permissions_ = std::make_unique<DesktopPermissions>(profile);
         std::string dataDir = options_.dataDir;
         if (dataDir.empty()) dataDir = XdgDataHome::Ensure();
         else XdgDataHome::MakeDirectories(dataDir);
@@ -87,6 +92,7 @@ bool DesktopApp::Setup() {
     Services::toast = toast_.get();
     Services::network = probe_.get();
     Services::files = files_.get();
+    Services::permissions = permissions_.get();
     Screen::SetSize(device_->ScreenWidth(), device_->ScreenHeight());
 
     AssetPaths::SetRoot(options_.assetsDir.empty() ? std::string(WORDLARK_DEFAULT_ROOT) + "/assets"
@@ -130,6 +136,9 @@ int DesktopApp::RunScript() {
     runner.screenshotDir = options_.screenshotDir;
     StandardScriptCommands::Install(runner);
     InputScriptCommands::Install(runner);
+    PermissionScriptCommands::Install(
+        runner, [this] { return permissions_.get(); },
+        [](int type, const std::string& text) { SystemMessage::Send(type, text); });
     if (!Setup()) return 2;
     return runner.Run(ss.str(), options_.script);
 }

@@ -13,6 +13,7 @@ class DesktopNetworkProbe;
 class DataDirectory;
 class ContentServer;
 class CurlHttpClient;
+class DesktopPermissions;
 
 // The app on the desktop: services from the device profile, the engine, the first scene, and
 // the run itself (a script on virtual time, or until the app quits).
@@ -37,6 +38,7 @@ private:
     std::unique_ptr<DesktopNetworkProbe> probe_;
     std::unique_ptr<DataDirectory> files_;
     std::unique_ptr<CurlHttpClient> http_;
+    std::unique_ptr<DesktopPermissions> permissions_;
     std::unique_ptr<ContentServer> server_;
     bool quitHandled_ = false;
 };

@@ -7,4 +7,5 @@ Toast* Services::toast = nullptr;
 NetworkProbe* Services::network = nullptr;
 DataDirectory* Services::files = nullptr;
 HttpClient* Services::http = nullptr;
+Permissions* Services::permissions = nullptr;
 }  // namespace wl

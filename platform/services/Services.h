@@ -8,6 +8,7 @@ class Toast;
 class NetworkProbe;
 class DataDirectory;
 class HttpClient;
+class Permissions;
 
 // Where the app reaches its device services. The platform layer installs them at startup;
 // the pointers are not owned here.
@@ -18,6 +19,7 @@ struct Services {
     static NetworkProbe* network;
     static DataDirectory* files;
     static HttpClient* http;
+    static Permissions* permissions;
 };
 
 }  // namespace wl
