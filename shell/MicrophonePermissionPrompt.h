@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/engine/Component.h"
+
+namespace wl {
+
+// Asks for the microphone whenever the primary pointer goes down.
+class MicrophonePermissionPrompt : public Component {
+    WL_COMPONENT(MicrophonePermissionPrompt)
+public:
+    void Update() override;
+
+    static void Register(class Registry& r);
+};
+
+}  // namespace wl

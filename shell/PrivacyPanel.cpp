@@ -1,0 +1,52 @@
+#include "shell/PrivacyPanel.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Registry.h"
+#include "platform/services/Device.h"
+#include "platform/services/Services.h"
+#include "shell/SettingsKeys.h"
+
+namespace wl {
+
+namespace {
+void Show(const Handle<GameObject>& view, bool on) {
+    if (GameObject* go = view.Get()) go->SetActive(on);
+}
+}  // namespace
+
+void PrivacyPanel::Start() {
+    Show(privacyDesc, false);
+    Show(userAgreeDesc, false);
+    // Consent given earlier: gone before the first frame is drawn.
+    if (SettingsKeys::Read(SettingsKeys::SHOW_PRIVACY) != 1) OnOK();
+}
+
+void PrivacyPanel::OnOK() {
+    SettingsKeys::Write(SettingsKeys::SHOW_PRIVACY, 0);
+    ResultAction.Raise(true);
+    gameObject()->SetActive(false);
+}
+
+void PrivacyPanel::OnCancel() {
+    ResultAction.Raise(false);
+    if (Services::device) Services::device->Quit();
+}
+
+void PrivacyPanel::OnShowPrivacy() { Show(privacyDesc, true); }
+void PrivacyPanel::OnHidePrivacy() { Show(privacyDesc, false); }
+void PrivacyPanel::OnShowUserAgree() { Show(userAgreeDesc, true); }
+void PrivacyPanel::OnHideUserAgree() { Show(userAgreeDesc, false); }
+
+void PrivacyPanel::Register(Registry& r) {
+    r.Class<PrivacyPanel>()
+        .Field("privacyDesc", &PrivacyPanel::privacyDesc)
+        .Field("userAgreeDesc", &PrivacyPanel::userAgreeDesc)
+        .Op("OnOK", &PrivacyPanel::OnOK)
+        .Op("OnCancel", &PrivacyPanel::OnCancel)
+        .Op("OnShowPrivacy", &PrivacyPanel::OnShowPrivacy)
+        .Op("OnHidePrivacy", &PrivacyPanel::OnHidePrivacy)
+        .Op("OnShowUserAgree", &PrivacyPanel::OnShowUserAgree)
+        .Op("OnHideUserAgree", &PrivacyPanel::OnHideUserAgree);
+}
+
+}  // namespace wl
