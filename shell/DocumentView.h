@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/engine/Component.h"
+
+namespace wl {
+
+// A read-only document (privacy policy, user agreement) that its close control hides.
+class DocumentView : public Component {
+    WL_COMPONENT(DocumentView)
+public:
+    bool WantsUpdate() const override { return false; }
+    void Close();
+
+    static void Register(class Registry& r);
+};
+
+}  // namespace wl
