@@ -108,6 +108,7 @@ bool DesktopApp::Setup() {
 bool DesktopApp::Step() {
     if (quitHandled_) return false;
     Screen::SetSize(device_->ScreenWidth(), device_->ScreenHeight());
+    KeepPaceWithNetwork();
     Engine::Instance().Tick(kStep);
     if (device_->QuitRequested()) {
         quitHandled_ = true;
@@ -116,6 +117,19 @@ bool DesktopApp::Step() {
         return false;
     }
     return true;
+}
+
+void DesktopApp::KeepPaceWithNetwork() {
+    // Virtual time would run far ahead of a real transfer; while one is in flight a frame
+    // takes at least its real length, so time-outs and progress mean what they say.
+    using Clock = std::chrono::steady_clock;
+    auto now = Clock::now();
+    if (http_ && http_->InFlight() > 0) {
+        auto due = lastStep_ + std::chrono::microseconds(16667);
+        if (due > now) std::this_thread::sleep_until(due);
+        now = Clock::now();
+    }
+    lastStep_ = now;
 }
 
 int DesktopApp::Run() {

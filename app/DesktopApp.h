@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,8 @@ private:
     int RunScript();
     int RunFree();
     void StartContentServer();
+    void KeepPaceWithNetwork();
+    std::chrono::steady_clock::time_point lastStep_{};
     CommandLine options_;
     std::unique_ptr<DesktopDevice> device_;
     std::unique_ptr<FileSettingsStore> settings_;

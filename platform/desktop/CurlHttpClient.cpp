@@ -43,9 +43,19 @@ std::shared_ptr<HttpRequest> CurlHttpClient::Get(const std::string& url, int tim
             return request;
         }
         pending_.push_back(request);
+        issued_.push_back(request);
     }
     curl_multi_wakeup(static_cast<CURLM*>(multi_));
     return request;
+}
+
+int CurlHttpClient::InFlight() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::erase_if(issued_, [](const std::weak_ptr<CurlRequest>& w) {
+        auto r = w.lock();
+        return !r || r->IsDone();
+    });
+    return static_cast<int>(issued_.size());
 }
 
 void CurlHttpClient::Run() {

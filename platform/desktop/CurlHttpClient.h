@@ -22,12 +22,14 @@ public:
 
     std::shared_ptr<HttpRequest> Get(const std::string& url, int timeoutSeconds,
                                      const std::string& streamToPath = {}) override;
+    int InFlight() const override;
 
 private:
     void Run();
 
     void* multi_ = nullptr;  // CURLM*
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
+    mutable std::vector<std::weak_ptr<CurlRequest>> issued_;
     std::vector<std::shared_ptr<CurlRequest>> pending_;
     bool stopping_ = false;
     std::thread worker_;

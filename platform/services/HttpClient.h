@@ -16,6 +16,8 @@ public:
     // otherwise the temporary file is removed and the path is left as it was.
     virtual std::shared_ptr<HttpRequest> Get(const std::string& url, int timeoutSeconds,
                                              const std::string& streamToPath = {}) = 0;
+    // Requests issued and not yet done (runs on virtual time keep pace with them).
+    virtual int InFlight() const = 0;
 };
 
 }  // namespace wl

@@ -1,11 +1,10 @@
 # From a fresh data directory story selection downloads the manifest from the embedded server
 # and merges it; a second visit in the same run re-reads the local copy without the server.
-# Virtual time runs far ahead of the network in headless runs, hence the long waits.
 # args: --profile phone
 until-scene SelectStoryPhone 20
 until-log "[ContentsManager] 下载配置文件" 1
 until-log "ContentsManager::SetContent(当前xml没有下载， 进行下载)" 1
-until-log "save to: " 3000
+until-log "save to: " 10
 until-log "ContentsManager::DownLoadXmlCompleted(True)" 1
 until-log "Wordlark_bk.xml" 1
 until-log "Name = tiger" 1
@@ -27,5 +26,5 @@ quit
 # before: grep -q 'Name="tiger"' "$DATA/Wordlark_bk.xml"
 # args: --profile pad
 until-scene SelectStoryPad 20
-until-log "ContentsManager::DownLoadXmlCompleted(True)" 3000
+until-log "ContentsManager::DownLoadXmlCompleted(True)" 10
 quit
