@@ -1,6 +1,9 @@
 #include "app/ClassRegistration.h"
 
+#include "content/CurrentStoryContent.h"
 #include "content/StoryScrollViewCell.h"
+#include "content/StorySelectScenePad.h"
+#include "content/StorySelectScenePhone.h"
 #include "content/StoryScrollViewPad.h"
 #include "content/StoryScrollViewPhone.h"
 #include "content/ContentsManager.h"
@@ -45,6 +48,9 @@ void ClassRegistration::RegisterAll() {
     PointerClickListener::Register(r);
     Hint::Register(r);
     StoryScrollViewCell::Register(r);
+    CurrentStoryContent::Register(r);
+    StorySelectScenePad::Register(r);
+    StorySelectScenePhone::Register(r);
     StoryScrollViewPad::Register(r);
     StoryScrollViewPhone::Register(r);
     PrivacyPanel::Register(r);

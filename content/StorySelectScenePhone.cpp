@@ -1,0 +1,14 @@
+#include "content/StorySelectScenePhone.h"
+
+#include "platform/engine/Registry.h"
+
+namespace wl {
+
+void StorySelectScenePhone::Register(Registry& r) {
+    auto b = r.Class<StorySelectScenePhone>();
+    // The field names this layout's carousel; the shared code sees any carousel.
+    b.Field<Handle<StoryScrollView>>("storyScrollView", &StorySelectScene::storyScrollView);
+    RegisterShared(b);
+}
+
+}  // namespace wl
