@@ -6,6 +6,7 @@
 #include "content/ContentsManager.h"
 #include "content/CurrentStoryContent.h"
 #include "content/ResManager.h"
+#include "content/StoryScrollView.h"
 #include "content/StorySelectScene.h"
 #include "shell/SettingsKeys.h"
 #include "tests/shell/PanelSceneTest.h"
@@ -174,6 +175,43 @@ TEST_P(StorySelectionSceneTest, DetailModeGrowsToTheCanvasAndBack) {
     Frames(16);
     EXPECT_EQ(rt->sizeDelta, summary);
     EXPECT_TRUE(Active("cornerMask"));
+}
+
+TEST_P(StorySelectionSceneTest, CarouselCellsMirrorTheStrip) {
+    auto* strip = Find("storyScrollView")->GetComponent<StoryScrollView>();
+    ASSERT_NE(strip, nullptr);
+    auto check = [&] {
+        const auto cells = strip->cellList();
+        const auto& model = strip->model().cellList();
+        ASSERT_EQ(cells.size(), model.size());
+        std::vector<GameObject*> drawn;
+        for (auto& ch : Find("storyScrollView")->children()) drawn.push_back(ch.get());
+        for (size_t i = 0; i < cells.size(); ++i) {
+            const StoryItemData& story = Story(static_cast<size_t>(model[i].Idx));
+            EXPECT_EQ(cells[i]->Idx, model[i].Idx);
+            EXPECT_EQ(cells[i]->gameObject()->name, story.title);
+            EXPECT_EQ(cells[i]->gameObject()->GetComponentInChildren<Text>()->text,
+                      std::to_string(model[i].Idx));
+            EXPECT_EQ(cells[i]->textStoryName->text, story.title);
+            EXPECT_FLOAT_EQ(strip->PositionOf(*cells[i]), model[i].pos);
+            EXPECT_EQ(drawn[i], cells[i]->gameObject());  // drawn in strip order
+        }
+    };
+    check();
+    // Far enough to move cells from one end to the other.
+    GameObject* go = Find("storyScrollView");
+    auto p = ScriptRunner::ScreenPointOf(go);
+    ASSERT_TRUE(p.has_value());
+    const bool pad = std::string(GetParam()) == "SelectStoryPad";
+    const int version = strip->model().contentVersion();
+    Input::SetFinger(0, *p, true);
+    Frames(1);
+    for (int i = 1; i <= 20; ++i) {
+        Input::SetFinger(0, *p + (pad ? Vector2{40.f * i, 0} : Vector2{0, -40.f * i}), true);
+        Frames(1);
+    }
+    EXPECT_GT(strip->model().contentVersion(), version);
+    check();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLayouts, StorySelectionSceneTest,
