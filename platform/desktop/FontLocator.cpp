@@ -9,7 +9,9 @@ namespace wl {
 namespace {
 
 std::optional<FontLocator::FontFile> AskFontconfig(bool bold) {
-    if (!FcInit()) return std::nullopt;
+    // A private configuration, freed afterwards: fontconfig's global one lives until exit.
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return std::nullopt;
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
     FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
@@ -18,10 +20,10 @@ std::optional<FontLocator::FontFile> AskFontconfig(bool bold) {
     FcCharSetAddChar(needs, U'你');
     FcCharSetAddChar(needs, U'A');
     FcPatternAddCharSet(pattern, FC_CHARSET, needs);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
     std::optional<FontLocator::FontFile> found;
     if (match) {
         FcChar8* file = nullptr;
@@ -38,6 +40,7 @@ std::optional<FontLocator::FontFile> AskFontconfig(bool bold) {
     }
     FcCharSetDestroy(needs);
     FcPatternDestroy(pattern);
+    FcConfigDestroy(config);
     return found;
 }
 

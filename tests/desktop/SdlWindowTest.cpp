@@ -150,7 +150,7 @@ TEST_F(SdlWindowTest, KeysAndWindowEventsReachTheirHooks) {
 
 TEST(SdlWindowOpenTest, WindowDrawsAtFullResolutionWhateverItsOwnSize) {
     // SDL's display-less driver: a real window and renderer, no X server needed.
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     SdlWindow w;
     std::string error;
     ASSERT_TRUE(w.Open({1080, 1920, "test", false, true}, error)) << error;
