@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/ClassRegistration.h"
+#include "content/ResManager.h"
 #include "platform/desktop/ContentServer.h"
 #include "platform/desktop/CurlHttpClient.h"
 #include "platform/desktop/DesktopDevice.h"
@@ -97,6 +98,7 @@ bool DesktopApp::Setup() {
 
     AssetPaths::SetRoot(options_.assetsDir.empty() ? std::string(WORDLARK_DEFAULT_ROOT) + "/assets"
                                                    : options_.assetsDir);
+    ResManager::SetResourceRoot(AssetPaths::Root());
     if (!options_.host.empty()) Global::host = options_.host;
     else StartContentServer();
     ClassRegistration::RegisterAll();

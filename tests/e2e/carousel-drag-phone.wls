@@ -4,7 +4,7 @@
 until-scene SelectStoryPhone 20
 frames 2
 tap OnOK
-until-log "CurrentStoryContent::InitWithStoryDataItem(1)" 3000
+until-log "CurrentStoryContent::InitWithStoryDataItem(1)" 30
 mark
 drag storyScrollView 0 120 0.4
 until-log "CurrentStoryContent::InitWithStoryDataItem(1)" 5

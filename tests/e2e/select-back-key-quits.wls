@@ -5,7 +5,7 @@
 until-scene SelectStoryPhone 20
 frames 2
 tap OnOK
-until-log "CurrentStoryContent::InitWithStoryDataItem(1)" 3000
+until-log "CurrentStoryContent::InitWithStoryDataItem(1)" 30
 key back
 expect-log "Toast: 再按一次将退出应用！"
 wait 90

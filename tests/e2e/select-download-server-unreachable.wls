@@ -4,7 +4,7 @@
 until-scene SelectStoryPhone 20
 frames 2
 tap OnOK
-until-log "ContentsManager::DownLoadXmlCompleted(False)" 3000
+until-log "ContentsManager::DownLoadXmlCompleted(False)" 30
 frames 30
 expect-active maskPanel true
 expect-no-log "CurrentStoryContent::InitWithStoryDataItem"
