@@ -1,6 +1,8 @@
 #include "app/DesktopApp.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -13,6 +15,7 @@
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopNetworkProbe.h"
 #include "platform/desktop/DesktopPermissions.h"
+#include "platform/desktop/DesktopScreen.h"
 #include "platform/desktop/DesktopToast.h"
 #include "platform/desktop/DeviceProfile.h"
 #include "platform/desktop/FileSettingsStore.h"
@@ -103,15 +106,43 @@ bool DesktopApp::Setup() {
     else StartContentServer();
     ClassRegistration::RegisterAll();
     ClassRegistration::InstallSystems();
+    if (!OpenScreen()) return false;
     Engine::Instance().scenes().LoadScene("Start");
     return true;
 }
 
-bool DesktopApp::Step() {
+bool DesktopApp::OpenScreen() {
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    bool window = !options_.headless && options_.script.empty() &&
+                  ((display && *display) || (wayland && *wayland));
+    DesktopScreen::Options so;
+    so.width = device_->ScreenWidth();
+    so.height = device_->ScreenHeight();
+    so.headless = !window;
+    so.drawEveryFrame = window;
+    so.recordDir = options_.recordDir;
+    screen_ = std::make_unique<DesktopScreen>();
+    std::string error;
+    if (screen_->Open(so, error)) return true;
+    if (window) {
+        Log::Warning("No window ({0}); running headless", error);
+        so.headless = true;
+        so.drawEveryFrame = false;
+        screen_ = std::make_unique<DesktopScreen>();
+        if (screen_->Open(so, error)) return true;
+    }
+    std::fprintf(stderr, "wordlark: cannot open the screen: %s\n", error.c_str());
+    return false;
+}
+
+bool DesktopApp::Step(float dt) {
     if (quitHandled_) return false;
     Screen::SetSize(device_->ScreenWidth(), device_->ScreenHeight());
+    screen_->PumpEvents();
     KeepPaceWithNetwork();
-    Engine::Instance().Tick(kStep);
+    Engine::Instance().Tick(dt);
+    screen_->FrameDone();
     if (device_->QuitRequested()) {
         quitHandled_ = true;
         Engine::Instance().Quit();
@@ -148,8 +179,14 @@ int DesktopApp::RunScript() {
     std::stringstream ss;
     ss << in.rdbuf();
     // The runner listens before setup, so the script sees every line of the start.
-    ScriptRunner runner([this] { return Step(); });
+    ScriptRunner runner([this] { return Step(kStep); });
     runner.screenshotDir = options_.screenshotDir;
+    runner.screenshot = [this](const std::string& path) {
+        std::string error;
+        if (screen_->Screenshot(path, error)) return true;
+        Log::Error("screenshot {0}: {1}", path, error);
+        return false;
+    };
     StandardScriptCommands::Install(runner);
     InputScriptCommands::Install(runner);
     PermissionScriptCommands::Install(
@@ -160,12 +197,25 @@ int DesktopApp::RunScript() {
 }
 
 int DesktopApp::RunFree() {
-    // Headless: virtual steps paced to real time, until the app quits.
     using Clock = std::chrono::steady_clock;
     auto next = Clock::now();
-    while (Step()) {
-        next += std::chrono::microseconds(16667);
+    if (screen_->headless()) {
+        // Virtual steps paced to real time, until the app quits.
+        while (Step(kStep)) {
+            next += std::chrono::microseconds(16667);
+            std::this_thread::sleep_until(next);
+        }
+        return 0;
+    }
+    // A window runs on real time; a long stall counts as a tenth of a second at most.
+    auto last = Clock::now();
+    float dt = kStep;
+    while (Step(dt)) {
+        next = last + std::chrono::microseconds(16667);
         std::this_thread::sleep_until(next);
+        auto now = Clock::now();
+        dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
+        last = now;
     }
     return 0;
 }

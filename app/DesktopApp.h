@@ -13,6 +13,7 @@ class DesktopToast;
 class DesktopNetworkProbe;
 class DataDirectory;
 class ContentServer;
+class DesktopScreen;
 class CurlHttpClient;
 class DesktopPermissions;
 
@@ -25,7 +26,7 @@ public:
     // Exit status: 0 when the run ended well.
     int Run();
     // One frame on the fixed step; false once the app quit.
-    bool Step();
+    bool Step(float dt);
 
 private:
     bool Setup();
@@ -33,6 +34,7 @@ private:
     int RunFree();
     void StartContentServer();
     void KeepPaceWithNetwork();
+    bool OpenScreen();
     std::chrono::steady_clock::time_point lastStep_{};
     CommandLine options_;
     std::unique_ptr<DesktopDevice> device_;
@@ -43,6 +45,7 @@ private:
     std::unique_ptr<CurlHttpClient> http_;
     std::unique_ptr<DesktopPermissions> permissions_;
     std::unique_ptr<ContentServer> server_;
+    std::unique_ptr<DesktopScreen> screen_;
     bool quitHandled_ = false;
 };
 

@@ -33,7 +33,11 @@ DesktopVideoDecoder::~DesktopVideoDecoder() {
 std::string DesktopVideoDecoder::TargetName(const VideoPlayer& player) {
     if (!player.targetTexture.empty()) return player.targetTexture;
     if (GameObject* target = player.renderTarget.Get())
-        if (auto* raw = target->GetComponent<RawImage>()) return raw->texture;
+        if (auto* raw = target->GetComponent<RawImage>()) {
+            // A target that names no texture gets one of its own, so scenes need not name it.
+            if (raw->texture.empty()) raw->texture = "video:" + target->Path();
+            return raw->texture;
+        }
     return {};
 }
 
