@@ -55,8 +55,7 @@ void BuildScene(bool populated) {
         GameObject* raw = s->AddRoot(std::move(go));
         (void)raw;
         o->StartCoroutine(o->Count());
-        Tweens::Value(o, [o] { return o->glow; }, [o](float v) { o->glow = v; }, 1.f, 1000.f)
-            ->SetEase(Ease::InOutSine);
+        Tweens::Field(o, &o->glow, 1.f, 1000.f)->SetEase(Ease::InOutSine);
     }
     Engine::Instance().Tick(kDt);  // Start runs once
 }

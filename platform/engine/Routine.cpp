@@ -62,9 +62,6 @@ void WaitForSeconds::await_suspend(std::coroutine_handle<Routine::promise_type> 
     Suspend(h, WaitKind::Seconds);
     StateOf(h).wait.until = Time::time() + seconds;
 }
-void NextFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
-    Suspend(h, WaitKind::NextFrame);
-}
 void WaitForEndOfFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
     Suspend(h, WaitKind::EndOfFrame);
 }

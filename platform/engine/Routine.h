@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/engine/AsyncOperation.h"
+#include "platform/engine/Time.h"
 
 namespace wl {
 
@@ -83,7 +84,15 @@ struct WaitForSeconds {
 };
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
+    // Inline: the most frequent wait, taken by every per-frame routine.
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
+        RoutineWait& w = h.promise().state->wait;
+        if (w.predicate) w.predicate = nullptr;
+        if (w.op) w.op.reset();
+        if (w.child) w.child.reset();
+        w.kind = WaitKind::NextFrame;
+        w.sinceFrame = Time::frameCount();
+    }
     void await_resume() const noexcept {}
 };
 struct WaitForEndOfFrame {

@@ -27,14 +27,12 @@ std::shared_ptr<Tween> Tweens::Scale(Transform* transform, float to, float durat
 
 std::shared_ptr<Tween> Tweens::Color(Component* owner, wl::Color* field, wl::Color to,
                                      float duration) {
-    return To<wl::Color>(owner, [field] { return *field; }, [field](wl::Color c) { *field = c; },
-                         to, duration);
+    return Field<wl::Color>(owner, field, to, duration);
 }
 
 std::shared_ptr<Tween> Tweens::Fade(Component* owner, wl::Color* field, float alpha,
                                     float duration) {
-    return To<float>(owner, [field] { return field->a; }, [field](float a) { field->a = a; },
-                     alpha, duration);
+    return Field<float>(owner, &field->a, alpha, duration);
 }
 
 std::shared_ptr<Tween> Tweens::AnchorPos(RectTransform* rect, Vector2 to, float duration) {

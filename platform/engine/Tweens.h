@@ -22,6 +22,10 @@ public:
     static std::shared_ptr<Tween> To(Object* target, std::function<V()> get,
                                      std::function<void(V)> set, V to, float duration);
 
+    // A field of the target itself, read and written in place (one call a step).
+    template <class V>
+    static std::shared_ptr<Tween> Field(Object* target, V* field, V to, float duration);
+
     static std::shared_ptr<Tween> Value(Object* target, std::function<float()> get,
                                         std::function<void(float)> set, float to, float duration);
     // From a fixed start value, handing each step to onUpdate.
@@ -65,6 +69,19 @@ std::shared_ptr<Tween> Tweens::To(Object* target, std::function<V()> get,
         [get, start] { *start = get(); },
         [set, start, to](float k) { set(TweenLerp(*start, to, k)); },
         [set, to] { set(to); },
+    };
+    auto t = std::make_shared<Tween>(target, duration, std::move(track));
+    TweenManager::Add(t);
+    return t;
+}
+
+template <class V>
+std::shared_ptr<Tween> Tweens::Field(Object* target, V* field, V to, float duration) {
+    auto start = std::make_shared<V>();
+    Tween::Track track{
+        [field, start] { *start = *field; },
+        [field, start, to](float k) { *field = TweenLerp(*start, to, k); },
+        [field, to] { *field = to; },
     };
     auto t = std::make_shared<Tween>(target, duration, std::move(track));
     TweenManager::Add(t);
