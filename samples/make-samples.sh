@@ -24,9 +24,10 @@ for line in "${STORIES[@]}"; do
      "$ROOT/assets/UI/Stories/$name.png"
   ff -f lavfi -i "color=c=0x$colour:s=480x300" -frames:v 1 -vf "$text" \
      "$ROOT/assets/UI/Stories/${name}_pad.png"
-  # A title sliding down the clip: enough motion to see the player run.
-  ff -f lavfi -i "color=c=0x$colour:s=360x640:d=2.5:r=15" \
-     -vf "drawtext=fontfile=$FONT:text='$title':fontcolor=white:fontsize=64:x=(w-text_w)/2:y=40+t*200" \
+  # Landscape like the preview box (16:9), a title gliding across: enough motion to see the
+  # player run.
+  ff -f lavfi -i "color=c=0x$colour:s=640x360:d=2.5:r=15" \
+     -vf "drawtext=fontfile=$FONT:text='$title':fontcolor=white:fontsize=72:borderw=3:bordercolor=black@0.25:x=(w-text_w)/2-60+t*48:y=(h-text_h)/2" \
      -c:v libx264 -preset veryslow -crf 32 -pix_fmt yuv420p -movflags +faststart \
      "$ROOT/assets/Videos/$name.mp4"
   # Placeholder until the real bundle exists: over 1024 bytes so its checksum is real.

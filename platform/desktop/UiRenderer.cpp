@@ -156,7 +156,10 @@ void UiRenderer::DrawRawImage(const RawImage& raw, float alpha) {
     if (!texture) return;  // nothing decoded into it yet
     Color color = raw.color;
     color.a *= alpha;
-    EmitQuad(texture, raw.rectTransform()->ScreenRect(), raw.uvRect, color);
+    Rect rect = raw.rectTransform()->ScreenRect();
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    EmitQuad(texture, rect, raw.ShownUv(rect.width, rect.height, tw, th), color);
 }
 
 const UiRenderer::TextCache& UiRenderer::LayoutOf(const Text& text, const Rect& box,
