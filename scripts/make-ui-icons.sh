@@ -21,4 +21,19 @@ svg UnMute "$speaker"'<g stroke="#FFFFFF" stroke-width="7" stroke-linecap="round
 for name in Menu Close-2 Mute UnMute; do
   rsvg-convert -w 128 -h 128 -o "$OUT/$name.png" "$TMP/$name.svg"
 done
+# Soft rolling hills under the carousel: pale, so the story cells stay the brightest thing.
+cat > "$TMP/Hills.svg" <<'SVG'
+<svg xmlns="http://www.w3.org/2000/svg" width="1110" height="560" viewBox="0 0 1110 560">
+  <defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">
+    <stop offset="0" stop-color="#FFFFFF"/><stop offset="1" stop-color="#DDF3FF"/></linearGradient></defs>
+  <rect width="1110" height="560" fill="url(#sky)"/>
+  <path d="M0 330 C180 250 330 250 520 320 S880 400 1110 300 V560 H0 Z" fill="#D4F0C8"/>
+  <path d="M0 420 C220 350 420 360 620 420 S960 480 1110 400 V560 H0 Z" fill="#BCE6A8"/>
+  <g fill="#FFFFFF" opacity="0.9">
+    <circle cx="150" cy="150" r="34"/><circle cx="195" cy="135" r="44"/><circle cx="245" cy="155" r="30"/>
+    <circle cx="860" cy="110" r="28"/><circle cx="900" cy="95" r="38"/><circle cx="945" cy="115" r="26"/>
+  </g>
+</svg>
+SVG
+rsvg-convert -w 1110 -h 560 -o "$OUT/Hills.png" "$TMP/Hills.svg"
 echo "icons written to $OUT"
