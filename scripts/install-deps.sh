@@ -9,7 +9,7 @@ PKGS=(
   ffmpeg fonts-dejavu-core
   libsdl2-dev libfreetype-dev libharfbuzz-dev libfontconfig-dev fonts-noto-cjk
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
-  libpng-dev libturbojpeg0-dev xvfb xdotool x11-apps imagemagick librsvg2-bin
+  libpng-dev libturbojpeg0-dev xvfb xdotool x11-apps imagemagick librsvg2-bin python3
 )
 missing=()
 for p in "${PKGS[@]}"; do

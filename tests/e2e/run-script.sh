@@ -5,6 +5,8 @@
 #   # args: --profile pad          extra command-line arguments
 #   # before: printf x > "$DATA/f"  a shell line run first ($DATA is the data directory)
 #   # expect-exit: 1               the exit status this run must end with (default 0)
+#   # after: check "$SHOTS"        a shell line run once the run has ended as expected
+# $SHOTS is the screenshot directory (WORDLARK_SCREENSHOT_DIR when set).
 set -uo pipefail
 BIN=$1
 SCRIPT=$2
@@ -13,7 +15,7 @@ SHOTS=${WORDLARK_SCREENSHOT_DIR:-$DATA/screenshots}
 mkdir -p "$SHOTS"
 trap 'rm -rf "$DATA"' EXIT
 E2E=$(cd "$(dirname "$SCRIPT")" && pwd)
-export DATA E2E
+export DATA E2E SHOTS
 
 part=0
 status=0
@@ -35,5 +37,9 @@ for piece in "$DATA"/part-*; do
     status=1
     break
   fi
+  while IFS= read -r line; do
+    bash -c "$line" || { echo "run $part: after-line failed: $line" >&2; status=1; }
+  done < <(sed -n 's/^# after: //p' "$piece")
+  [ $status = 0 ] || break
 done
 exit $status
