@@ -14,7 +14,7 @@ echo "== stage 2: portable core library alone (no desktop dependency)"
 BUILD_DIR=build-core bash scripts/build.sh -DWORDLARK_CORE_ONLY=ON
 
 echo "== stage 3: sanitizers (unit tests and fuzz corpora)"
-CC=clang CXX=clang++ BUILD_DIR=build-asan NINJA_TARGETS="wordlark_tests fuzz_all" \
+CC=clang CXX=clang++ BUILD_DIR=build-asan NINJA_TARGETS="wordlark_tests wordlark-content fuzz_all" \
   bash scripts/build.sh -DWORDLARK_SANITIZE=ON -DWORDLARK_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$JOBS" -L unit
