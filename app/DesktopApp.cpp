@@ -13,12 +13,10 @@
 #include "platform/desktop/ContentServer.h"
 #include "platform/desktop/CurlHttpClient.h"
 #include "platform/desktop/DesktopDevice.h"
-#include "platform/desktop/DesktopNetworkProbe.h"
 #include "platform/desktop/DesktopPermissions.h"
+#include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/DesktopScreen.h"
-#include "platform/desktop/DesktopToast.h"
 #include "platform/desktop/DeviceProfile.h"
-#include "platform/desktop/FileSettingsStore.h"
 #include "platform/desktop/InputScriptCommands.h"
 #include "platform/desktop/PermissionScriptCommands.h"
 #include "platform/desktop/ScriptRunner.h"
@@ -29,7 +27,6 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
-#include "platform/services/DataDirectory.h"
 #include "platform/services/Services.h"
 #include "shell/Global.h"
 #include "shell/SystemMessage.h"
@@ -43,16 +40,7 @@ constexpr int kContentPort = 8212;
 
 DesktopApp::DesktopApp(CommandLine options) : options_(std::move(options)) {}
 
-DesktopApp::~DesktopApp() {
-    Engine::Instance().Reset();
-    Services::settings = nullptr;
-    Services::device = nullptr;
-    Services::toast = nullptr;
-    Services::network = nullptr;
-    Services::files = nullptr;
-    Services::http = nullptr;
-    Services::permissions = nullptr;
-}
+DesktopApp::~DesktopApp() { Engine::Instance().Reset(); }
 
 void DesktopApp::StartContentServer() {
     // A fresh checkout plays end to end: the sample content is served on loopback.
@@ -76,28 +64,14 @@ bool DesktopApp::Setup() {
     try {
         DeviceProfile profile =
             DeviceProfile::Resolve(options_.profile, DeviceProfile::DefaultProfilesDir());
-        device_ = std::make_unique<DesktopDevice>(profile);
-        permissions_ = std::make_unique<DesktopPermissions>(profile);
         std::string dataDir = options_.dataDir;
         if (dataDir.empty()) dataDir = XdgDataHome::Ensure();
         else XdgDataHome::MakeDirectories(dataDir);
-        settings_ = std::make_unique<FileSettingsStore>(dataDir);
-        files_ = std::make_unique<DataDirectory>(dataDir);
+        services_ = std::make_unique<DesktopServices>(profile, dataDir);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "wordlark: %s\n", e.what());
         return false;
     }
-    toast_ = std::make_unique<DesktopToast>([] { return Time::time(); });
-    probe_ = std::make_unique<DesktopNetworkProbe>();
-    http_ = std::make_unique<CurlHttpClient>();
-    Services::http = http_.get();
-    Services::device = device_.get();
-    Services::settings = settings_.get();
-    Services::toast = toast_.get();
-    Services::network = probe_.get();
-    Services::files = files_.get();
-    Services::permissions = permissions_.get();
-    Screen::SetSize(device_->ScreenWidth(), device_->ScreenHeight());
 
     AssetPaths::SetRoot(options_.assetsDir.empty() ? std::string(WORDLARK_DEFAULT_ROOT) + "/assets"
                                                    : options_.assetsDir);
@@ -117,8 +91,8 @@ bool DesktopApp::OpenScreen() {
     bool window = !options_.headless && options_.script.empty() &&
                   ((display && *display) || (wayland && *wayland));
     DesktopScreen::Options so;
-    so.width = device_->ScreenWidth();
-    so.height = device_->ScreenHeight();
+    so.width = services_->device().ScreenWidth();
+    so.height = services_->device().ScreenHeight();
     so.headless = !window;
     so.drawEveryFrame = window;
     so.recordDir = options_.recordDir;
@@ -138,12 +112,12 @@ bool DesktopApp::OpenScreen() {
 
 bool DesktopApp::Step(float dt) {
     if (quitHandled_) return false;
-    Screen::SetSize(device_->ScreenWidth(), device_->ScreenHeight());
+    Screen::SetSize(services_->device().ScreenWidth(), services_->device().ScreenHeight());
     screen_->PumpEvents();
     KeepPaceWithNetwork();
     Engine::Instance().Tick(dt);
     screen_->FrameDone();
-    if (device_->QuitRequested()) {
+    if (services_->device().QuitRequested()) {
         quitHandled_ = true;
         Engine::Instance().Quit();
         Log::Info("Application quit");
@@ -157,7 +131,7 @@ void DesktopApp::KeepPaceWithNetwork() {
     // takes at least its real length, so time-outs and progress mean what they say.
     using Clock = std::chrono::steady_clock;
     auto now = Clock::now();
-    if (http_ && http_->InFlight() > 0) {
+    if (services_ && services_->http().InFlight() > 0) {
         auto due = lastStep_ + std::chrono::microseconds(16667);
         if (due > now) std::this_thread::sleep_until(due);
         now = Clock::now();
@@ -190,7 +164,7 @@ int DesktopApp::RunScript() {
     StandardScriptCommands::Install(runner);
     InputScriptCommands::Install(runner);
     PermissionScriptCommands::Install(
-        runner, [this] { return permissions_.get(); },
+        runner, [this] { return &services_->permissions(); },
         [](int type, const std::string& text) { SystemMessage::Send(type, text); });
     if (!Setup()) return 2;
     return runner.Run(ss.str(), options_.script);

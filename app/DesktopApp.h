@@ -7,15 +7,9 @@
 
 namespace wl {
 
-class DesktopDevice;
-class FileSettingsStore;
-class DesktopToast;
-class DesktopNetworkProbe;
-class DataDirectory;
+class DesktopServices;
 class ContentServer;
 class DesktopScreen;
-class CurlHttpClient;
-class DesktopPermissions;
 
 // The app on the desktop: services from the device profile, the engine, the first scene, and
 // the run itself (a script on virtual time, or until the app quits).
@@ -37,13 +31,7 @@ private:
     bool OpenScreen();
     std::chrono::steady_clock::time_point lastStep_{};
     CommandLine options_;
-    std::unique_ptr<DesktopDevice> device_;
-    std::unique_ptr<FileSettingsStore> settings_;
-    std::unique_ptr<DesktopToast> toast_;
-    std::unique_ptr<DesktopNetworkProbe> probe_;
-    std::unique_ptr<DataDirectory> files_;
-    std::unique_ptr<CurlHttpClient> http_;
-    std::unique_ptr<DesktopPermissions> permissions_;
+    std::unique_ptr<DesktopServices> services_;
     std::unique_ptr<ContentServer> server_;
     std::unique_ptr<DesktopScreen> screen_;
     bool quitHandled_ = false;

@@ -13,14 +13,10 @@
 #include "app/ClassRegistration.h"
 #include "content/ResManager.h"
 #include "platform/desktop/ContentServer.h"
-#include "platform/desktop/CurlHttpClient.h"
 #include "platform/desktop/DesktopDevice.h"
-#include "platform/desktop/DesktopNetworkProbe.h"
-#include "platform/desktop/DesktopPermissions.h"
 #include "platform/desktop/DesktopScreen.h"
-#include "platform/desktop/DesktopToast.h"
+#include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/DeviceProfile.h"
-#include "platform/desktop/FileSettingsStore.h"
 #include "platform/desktop/PngJpegDecoder.h"
 #include "platform/desktop/SdlWindow.h"
 #include "platform/desktop/UiRenderer.h"
@@ -29,8 +25,6 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
-#include "platform/services/DataDirectory.h"
-#include "platform/services/Services.h"
 #include "shell/Global.h"
 #include "shell/SettingsKeys.h"
 
@@ -45,13 +39,7 @@ namespace fs = std::filesystem;
 struct PhoneApp {
     DeviceProfile profile = DeviceProfile::Resolve("phone", DeviceProfile::DefaultProfilesDir());
     fs::path dataDir;
-    std::unique_ptr<DesktopDevice> device;
-    std::unique_ptr<DesktopPermissions> permissions;
-    std::unique_ptr<FileSettingsStore> settings;
-    std::unique_ptr<DataDirectory> files;
-    std::unique_ptr<DesktopToast> toast;
-    std::unique_ptr<DesktopNetworkProbe> probe;
-    std::unique_ptr<CurlHttpClient> http;
+    std::unique_ptr<DesktopServices> services;
     std::unique_ptr<ContentServer> server;
     std::unique_ptr<DesktopScreen> screen;
     std::string error;
@@ -59,21 +47,7 @@ struct PhoneApp {
     PhoneApp() {
         char tmpl[] = "/tmp/wl-render-bench-XXXXXX";
         dataDir = mkdtemp(tmpl);
-        device = std::make_unique<DesktopDevice>(profile);
-        permissions = std::make_unique<DesktopPermissions>(profile);
-        settings = std::make_unique<FileSettingsStore>(dataDir.string());
-        files = std::make_unique<DataDirectory>(dataDir.string());
-        toast = std::make_unique<DesktopToast>([] { return Time::time(); });
-        probe = std::make_unique<DesktopNetworkProbe>();
-        http = std::make_unique<CurlHttpClient>();
-        Services::http = http.get();
-        Services::device = device.get();
-        Services::settings = settings.get();
-        Services::toast = toast.get();
-        Services::network = probe.get();
-        Services::files = files.get();
-        Services::permissions = permissions.get();
-        Screen::SetSize(device->ScreenWidth(), device->ScreenHeight());
+        services = std::make_unique<DesktopServices>(profile, dataDir.string());
         AssetPaths::SetRoot(std::string(WORDLARK_DEFAULT_ROOT) + "/assets");
         ResManager::SetResourceRoot(AssetPaths::Root());
         server = std::make_unique<ContentServer>(
@@ -88,8 +62,8 @@ struct PhoneApp {
         ClassRegistration::InstallSystems();
         screen = std::make_unique<DesktopScreen>();
         DesktopScreen::Options so;
-        so.width = device->ScreenWidth();
-        so.height = device->ScreenHeight();
+        so.width = services->device().ScreenWidth();
+        so.height = services->device().ScreenHeight();
         so.headless = true;
         so.drawEveryFrame = true;
         if (!screen->Open(so, error)) return;

@@ -1,0 +1,39 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace wl {
+
+class DeviceProfile;
+class DesktopDevice;
+class DesktopPermissions;
+class FileSettingsStore;
+class DataDirectory;
+class DesktopToast;
+class DesktopNetworkProbe;
+class CurlHttpClient;
+
+// The device services of one simulated device, installed in Services while this lives.
+class DesktopServices {
+public:
+    // dataDir must exist. Throws std::runtime_error on a bad profile entry.
+    DesktopServices(const DeviceProfile& profile, const std::string& dataDir);
+    ~DesktopServices();
+    DesktopServices(const DesktopServices&) = delete;
+    DesktopServices& operator=(const DesktopServices&) = delete;
+
+    DesktopDevice& device() { return *device_; }
+    DesktopPermissions& permissions() { return *permissions_; }
+    CurlHttpClient& http() { return *http_; }
+
+private:
+    std::unique_ptr<DesktopDevice> device_;
+    std::unique_ptr<DesktopPermissions> permissions_;
+    std::unique_ptr<FileSettingsStore> settings_;
+    std::unique_ptr<DataDirectory> files_;
+    std::unique_ptr<DesktopToast> toast_;
+    std::unique_ptr<DesktopNetworkProbe> probe_;
+    std::unique_ptr<CurlHttpClient> http_;
+};
+
+}  // namespace wl
