@@ -2,9 +2,9 @@
 # selection in summary and detail mode, the settings panel, a download with its progress bar
 # (the content server trickles the file) and the quit panel. They go to the screenshot
 # directory and are checked for size, content and the progress bar's colour.
-# args: --profile phone --host http://127.0.0.1:8219/magic
+# args: --profile phone --host http://127.0.0.1:$(cat "$DATA/slow.port")/magic
 # before: rm -f "$SHOTS"/phone-*.png
-# before: python3 "$E2E/tools/slow-content-server.py" "$E2E/../../samples/server" 8219 $PPID >/dev/null 2>&1
+# before: python3 "$E2E/tools/slow-content-server.py" "$E2E/../../samples/server" "$DATA/slow.port" $PPID >/dev/null 2>&1
 # after: bash "$E2E/tools/check-screenshots.sh" "$SHOTS" 1080 1920 phone start privacy summary detail settings downloading:#4CAF50 quit
 until-log "Scene loaded: Start" 2
 wait 1

@@ -2,18 +2,19 @@
 """Loopback content server that trickles story files, so a scripted run can watch a download
 in progress. Serves samples/server with the manifest's URLs pointed at itself.
 
-slow-content-server.py ROOT PORT PARENT_PID [SECONDS_PER_FILE]
-Runs in the background and stops when PARENT_PID ends (or after two minutes at most)."""
+slow-content-server.py ROOT PORT_FILE PARENT_PID [SECONDS_PER_FILE]
+Takes a free loopback port and writes it to PORT_FILE before it returns; runs in the
+background and stops when PARENT_PID ends (or after two minutes at most)."""
 import http.server
 import os
 import sys
 import threading
 import time
 
-ROOT, PORT, PARENT = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+ROOT, PORT_FILE, PARENT = sys.argv[1], sys.argv[2], int(sys.argv[3])
 SPREAD = float(sys.argv[4]) if len(sys.argv) > 4 else 4.0
 SAMPLE_BASE = "http://127.0.0.1:8212/magic/"
-OWN_BASE = f"http://127.0.0.1:{PORT}/magic/"
+OWN_BASE = ""  # set once the port is known
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -59,15 +60,12 @@ def watch_parent(server):
 
 
 def main():
-    # The previous run's server may still be letting go of the port.
-    for attempt in range(50):
-        try:
-            server = http.server.ThreadingHTTPServer(("127.0.0.1", PORT), Handler)
-            break
-        except OSError:
-            if attempt == 49:
-                raise
-            time.sleep(0.1)
+    global OWN_BASE
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    port = server.server_address[1]
+    OWN_BASE = f"http://127.0.0.1:{port}/magic/"
+    with open(PORT_FILE, "w") as f:
+        f.write(str(port))
     server.daemon_threads = True
     if os.fork():  # the parent returns once the port is bound, so the app finds it open
         os._exit(0)
