@@ -49,17 +49,11 @@ std::string ManifestBuildVerb::Usage() const {
 int ManifestBuildVerb::Run(const std::vector<std::string>& args, std::ostream& out,
                            std::ostream& err) {
     ArgList a;
-    std::string why;
-    if (!a.Parse(args, {"base-url", "version", "out", "catalogue"}, why)) {
-        err << why << "\n" << Usage();
-        return kBadInput;
-    }
-    if (a.Help()) {
-        out << Usage();
-        return kOk;
-    }
+    if (int stop = ReadArgs(a, args, {"base-url", "version", "out", "catalogue"}, out, err);
+        stop != kGoOn)
+        return stop;
     const auto baseUrl = a.Option("base-url");
-    if (a.Positionals().size() != 1 || !baseUrl || baseUrl->empty()) {
+    if (!baseUrl || baseUrl->empty()) {
         err << Usage();
         return kBadInput;
     }
@@ -82,6 +76,7 @@ int ManifestBuildVerb::Run(const std::vector<std::string>& args, std::ostream& o
     const std::string catalogue = a.Option("catalogue").value_or(DefaultCatalogue());
     std::string text;
     if (DataDirectory::ReadFile(catalogue, text)) {
+        std::string why;
         auto data = StoryData::FromJson(text, &why);
         if (!data) {
             err << "catalogue " << catalogue << ": " << why << "\n";

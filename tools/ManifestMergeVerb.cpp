@@ -18,19 +18,7 @@ std::string ManifestMergeVerb::Usage() const {
 int ManifestMergeVerb::Run(const std::vector<std::string>& args, std::ostream& out,
                            std::ostream& err) {
     ArgList a;
-    std::string why;
-    if (!a.Parse(args, {}, why)) {
-        err << why << "\n" << Usage();
-        return kBadInput;
-    }
-    if (a.Help()) {
-        out << Usage();
-        return kOk;
-    }
-    if (a.Positionals().size() != 1) {
-        err << Usage();
-        return kBadInput;
-    }
+    if (int stop = ReadArgs(a, args, {}, out, err); stop != kGoOn) return stop;
     const DataDirectory data(a.Positionals()[0]);
     std::error_code ec;
     if (!std::filesystem::is_directory(data.Root(), ec)) {

@@ -26,19 +26,7 @@ std::string ServeVerb::Usage() const {
 
 int ServeVerb::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     ArgList a;
-    std::string why;
-    if (!a.Parse(args, {"port", "prefix"}, why)) {
-        err << why << "\n" << Usage();
-        return kBadInput;
-    }
-    if (a.Help()) {
-        out << Usage();
-        return kOk;
-    }
-    if (a.Positionals().size() != 1) {
-        err << Usage();
-        return kBadInput;
-    }
+    if (int stop = ReadArgs(a, args, {"port", "prefix"}, out, err); stop != kGoOn) return stop;
     const std::string dir = a.Positionals()[0];
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec)) {
