@@ -8,25 +8,26 @@
 #include <sstream>
 #include <thread>
 
+#include "app/ProjectRoot.h"
 #include "app/ClassRegistration.h"
 #include "content/ResManager.h"
-#include "platform/desktop/ContentServer.h"
-#include "platform/desktop/CurlHttpClient.h"
-#include "platform/desktop/DesktopDevice.h"
-#include "platform/desktop/DesktopPermissions.h"
-#include "platform/desktop/DesktopServices.h"
-#include "platform/desktop/DesktopScreen.h"
-#include "platform/desktop/DeviceProfile.h"
-#include "platform/desktop/InputScriptCommands.h"
-#include "platform/desktop/PermissionScriptCommands.h"
-#include "platform/desktop/ScriptRunner.h"
-#include "platform/desktop/StandardScriptCommands.h"
-#include "platform/desktop/XdgDataHome.h"
-#include "platform/engine/AssetPaths.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/Time.h"
+#include "platform/desktop/net/ContentServer.h"
+#include "platform/desktop/net/CurlHttpClient.h"
+#include "platform/desktop/device/DesktopDevice.h"
+#include "platform/desktop/device/DesktopPermissions.h"
+#include "platform/desktop/device/DesktopServices.h"
+#include "platform/desktop/device/DesktopScreen.h"
+#include "platform/desktop/device/DeviceProfile.h"
+#include "platform/desktop/script/InputScriptCommands.h"
+#include "platform/desktop/script/PermissionScriptCommands.h"
+#include "platform/desktop/script/ScriptRunner.h"
+#include "platform/desktop/script/StandardScriptCommands.h"
+#include "platform/desktop/device/XdgDataHome.h"
+#include "platform/engine/core/AssetPaths.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Screen.h"
+#include "platform/engine/core/Time.h"
 #include "platform/services/Services.h"
 #include "shell/Global.h"
 #include "shell/SystemMessage.h"
@@ -38,13 +39,14 @@ constexpr float kStep = 1.f / 60.f;
 constexpr int kContentPort = 8212;
 }
 
-DesktopApp::DesktopApp(CommandLine options) : options_(std::move(options)) {}
+DesktopApp::DesktopApp(CommandLine options)
+    : options_(std::move(options)), root_(ProjectRoot::Default()) {}
 
 DesktopApp::~DesktopApp() { Engine::Instance().Reset(); }
 
 void DesktopApp::StartContentServer() {
     // A fresh checkout plays end to end: the sample content is served on loopback.
-    server_ = std::make_unique<ContentServer>(std::string(WORDLARK_DEFAULT_ROOT) + "/samples/server",
+    server_ = std::make_unique<ContentServer>(root_ + "/samples/server",
                                               "/magic/");
     int port = server_->Start(kContentPort, true);
     if (port < 0) {
@@ -63,7 +65,7 @@ void DesktopApp::StartContentServer() {
 bool DesktopApp::Setup() {
     try {
         DeviceProfile profile =
-            DeviceProfile::Resolve(options_.profile, DeviceProfile::DefaultProfilesDir());
+            DeviceProfile::Resolve(options_.profile, DeviceProfile::ProfilesDir(root_));
         std::string dataDir = options_.dataDir;
         if (dataDir.empty()) dataDir = XdgDataHome::Ensure();
         else XdgDataHome::MakeDirectories(dataDir);
@@ -73,7 +75,7 @@ bool DesktopApp::Setup() {
         return false;
     }
 
-    AssetPaths::SetRoot(options_.assetsDir.empty() ? std::string(WORDLARK_DEFAULT_ROOT) + "/assets"
+    AssetPaths::SetRoot(options_.assetsDir.empty() ? root_ + "/assets"
                                                    : options_.assetsDir);
     ResManager::SetResourceRoot(AssetPaths::Root());
     if (!options_.host.empty()) Global::host = options_.host;

@@ -31,6 +31,7 @@ private:
     bool OpenScreen();
     std::chrono::steady_clock::time_point lastStep_{};
     CommandLine options_;
+    std::string root_;  // assets, sample content and device profiles
     std::unique_ptr<DesktopServices> services_;
     std::unique_ptr<ContentServer> server_;
     std::unique_ptr<DesktopScreen> screen_;

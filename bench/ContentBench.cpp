@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/AsWrittenMerge.h"
+#include "tests/support/AsWrittenMerge.h"
 #include "content/CSVFileHelper.h"
 #include "content/ManifestFile.h"
 

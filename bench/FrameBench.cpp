@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "app/ClassRegistration.h"
-#include "platform/engine/Ease.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
-#include "platform/engine/TweenManager.h"
-#include "platform/engine/Tweens.h"
+#include "platform/engine/anim/Ease.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/anim/TweenManager.h"
+#include "platform/engine/anim/Tweens.h"
 
 namespace wl {
 namespace {

@@ -12,19 +12,19 @@
 
 #include "app/ClassRegistration.h"
 #include "content/ResManager.h"
-#include "platform/desktop/ContentServer.h"
-#include "platform/desktop/DesktopDevice.h"
-#include "platform/desktop/DesktopScreen.h"
-#include "platform/desktop/DesktopServices.h"
-#include "platform/desktop/DeviceProfile.h"
-#include "platform/desktop/PngJpegDecoder.h"
-#include "platform/desktop/SdlWindow.h"
-#include "platform/desktop/UiRenderer.h"
-#include "platform/engine/AssetPaths.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/Time.h"
+#include "platform/desktop/net/ContentServer.h"
+#include "platform/desktop/device/DesktopDevice.h"
+#include "platform/desktop/device/DesktopScreen.h"
+#include "platform/desktop/device/DesktopServices.h"
+#include "platform/desktop/device/DeviceProfile.h"
+#include "platform/desktop/render/PngJpegDecoder.h"
+#include "platform/desktop/render/SdlWindow.h"
+#include "platform/desktop/render/UiRenderer.h"
+#include "platform/engine/core/AssetPaths.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Scene.h"
+#include "platform/engine/core/Screen.h"
+#include "platform/engine/core/Time.h"
 #include "shell/Global.h"
 #include "shell/SettingsKeys.h"
 
@@ -37,7 +37,7 @@ namespace fs = std::filesystem;
 // The app's services as a phone, with the sample content on a loopback server, so the scene
 // fills its carousel exactly as in a run.
 struct PhoneApp {
-    DeviceProfile profile = DeviceProfile::Resolve("phone", DeviceProfile::DefaultProfilesDir());
+    DeviceProfile profile = DeviceProfile::Resolve("phone", DeviceProfile::ProfilesDir(WORDLARK_DEFAULT_ROOT));
     fs::path dataDir;
     std::unique_ptr<DesktopServices> services;
     std::unique_ptr<ContentServer> server;

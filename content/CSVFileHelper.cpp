@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "platform/services/DataDirectory.h"
 
 namespace wl {

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "content/CRC32.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Registry.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Registry.h"
 #include "platform/services/DataDirectory.h"
 #include "platform/services/Services.h"
 #include "shell/Global.h"

@@ -6,7 +6,7 @@
 #include "content/ManifestFile.h"
 #include "content/ResourceServer.h"
 #include "content/StoryItemData.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/core/Component.h"
 
 namespace wl {
 

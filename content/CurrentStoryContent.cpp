@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include "content/ResManager.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Registry.h"
-#include "platform/engine/Sprite.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/VideoClip.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Registry.h"
+#include "platform/engine/ui/Sprite.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/media/VideoClip.h"
 #include "shell/SceneNames.h"
 #include "shell/SettingsKeys.h"
 

@@ -1,15 +1,15 @@
 #pragma once
 #include "content/ContentsManager.h"
 #include "content/StoryItemData.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Canvas.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/RectTransform.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/Slider.h"
-#include "platform/engine/Text.h"
-#include "platform/engine/VideoPlayer.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/core/Canvas.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/core/RectTransform.h"
+#include "platform/engine/core/Routine.h"
+#include "platform/engine/ui/Slider.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/engine/media/VideoPlayer.h"
 
 namespace wl {
 

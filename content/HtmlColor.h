@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/core/MathTypes.h"
 
 namespace wl {
 

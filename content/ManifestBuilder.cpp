@@ -6,7 +6,7 @@
 
 #include "content/CRC32.h"
 #include "content/ManifestFile.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "platform/services/DataDirectory.h"
 
 namespace wl {

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <unordered_map>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "platform/services/DataDirectory.h"
 
 namespace wl {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <initializer_list>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "platform/services/DataDirectory.h"
 
 namespace wl {

@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "platform/engine/Log.h"
-#include "platform/engine/Registry.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Registry.h"
 #include "platform/services/DataDirectory.h"
 #include "platform/services/HttpClient.h"
 #include "platform/services/HttpRequest.h"

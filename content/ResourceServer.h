@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "content/Content.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Routine.h"
 
 namespace wl {
 

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/HtmlColor.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 namespace wl {
 

@@ -2,7 +2,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/core/MathTypes.h"
 
 namespace wl {
 

@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 namespace wl {
 namespace {

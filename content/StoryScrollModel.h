@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/core/MathTypes.h"
 
 namespace wl {
 

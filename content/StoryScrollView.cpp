@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/PointerEventData.h"
-#include "platform/engine/SceneLoader.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/ui/PointerEventData.h"
+#include "platform/engine/core/SceneLoader.h"
+#include "platform/engine/core/Time.h"
 #include "shell/EventHelper.h"
 
 namespace wl {

@@ -6,9 +6,9 @@
 #include "content/StoryData.h"
 #include "content/StoryScrollModel.h"
 #include "content/StoryScrollViewCell.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
-#include "platform/engine/RectTransform.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Event.h"
+#include "platform/engine/core/RectTransform.h"
 
 namespace wl {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "content/ResManager.h"
-#include "platform/engine/Registry.h"
-#include "platform/engine/Sprite.h"
+#include "platform/engine/core/Registry.h"
+#include "platform/engine/ui/Sprite.h"
 
 namespace wl {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include "content/StoryItemData.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
 
 namespace wl {
 

@@ -1,6 +1,6 @@
 #include "content/StoryScrollViewPhone.h"
 
-#include "platform/engine/Registry.h"
+#include "platform/engine/core/Registry.h"
 
 namespace wl {
 

@@ -4,8 +4,8 @@
 #include "content/CurrentStoryContent.h"
 #include "content/ManifestFile.h"
 #include "content/StoryScrollView.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Image.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/ui/Image.h"
 
 namespace wl {
 

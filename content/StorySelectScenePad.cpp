@@ -1,6 +1,6 @@
 #include "content/StorySelectScenePad.h"
 
-#include "platform/engine/Registry.h"
+#include "platform/engine/core/Registry.h"
 
 namespace wl {
 

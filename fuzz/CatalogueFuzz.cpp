@@ -4,7 +4,7 @@
 #include <string>
 
 #include "content/StoryData.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool once = [] {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "content/ManifestFile.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "platform/services/DataDirectory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/engine/Mp4Reader.h"
-#include "platform/engine/VideoClip.h"
+#include "platform/engine/media/Mp4Reader.h"
+#include "platform/engine/media/VideoClip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     wl::VideoClip clip;

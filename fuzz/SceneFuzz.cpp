@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/ClassRegistration.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/SceneLoader.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/SceneLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool once = [] {

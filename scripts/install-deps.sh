@@ -2,7 +2,7 @@
 # Installs every Debian package the project needs; quiet and quick when all are there.
 set -euo pipefail
 PKGS=(
-  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
+  build-essential cmake ninja-build pkg-config ccache clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libfmt-dev nlohmann-json3-dev libtinyxml2-dev
   libcurl4-openssl-dev libcpp-httplib-dev nginx-light

@@ -1,7 +1,7 @@
 #include "shell/DocumentView.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Registry.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Registry.h"
 
 namespace wl {
 

@@ -1,7 +1,7 @@
 #include "shell/EventHelper.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
 
 namespace wl {
 

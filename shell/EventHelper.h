@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "platform/engine/EventTrigger.h"
+#include "platform/engine/ui/EventTrigger.h"
 
 namespace wl {
 

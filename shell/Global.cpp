@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "platform/services/Device.h"
 #include "platform/services/NetworkProbe.h"
 #include "platform/services/Services.h"

@@ -1,8 +1,8 @@
 #include "shell/GuidePanel.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Registry.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Registry.h"
 
 namespace wl {
 

@@ -2,8 +2,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/ui/Text.h"
 
 namespace wl {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/engine/Image.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Registry.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Registry.h"
 #include "platform/services/Device.h"
 #include "platform/services/Services.h"
 

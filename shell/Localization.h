@@ -2,8 +2,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Sprite.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/ui/Sprite.h"
 
 namespace wl {
 

@@ -1,8 +1,8 @@
 #include "shell/MicrophonePermissionPrompt.h"
 
-#include "platform/engine/Input.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Registry.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Registry.h"
 #include "shell/RuntimePermission.h"
 
 namespace wl {

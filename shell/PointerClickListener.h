@@ -1,8 +1,8 @@
 #pragma once
 #include <functional>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/PointerHandlers.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/ui/PointerHandlers.h"
 
 namespace wl {
 

@@ -1,7 +1,7 @@
 #include "shell/PrivacyPanel.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Registry.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Registry.h"
 #include "platform/services/Device.h"
 #include "platform/services/Services.h"
 #include "shell/SettingsKeys.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Event.h"
 
 namespace wl {
 

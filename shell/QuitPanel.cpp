@@ -1,9 +1,9 @@
 #include "shell/QuitPanel.h"
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Registry.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Registry.h"
 #include "shell/Global.h"
 #include "shell/RuntimePermission.h"
 #include "shell/SceneNames.h"

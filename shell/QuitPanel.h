@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/engine/Button.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/ui/Text.h"
 
 namespace wl {
 

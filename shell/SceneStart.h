@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/engine/Component.h"
-#include "platform/engine/VideoPlayer.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/media/VideoPlayer.h"
 
 namespace wl {
 

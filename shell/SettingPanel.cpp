@@ -1,7 +1,7 @@
 #include "shell/SettingPanel.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Registry.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Registry.h"
 #include "shell/Global.h"
 
 namespace wl {

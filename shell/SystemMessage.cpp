@@ -1,7 +1,7 @@
 #include "shell/SystemMessage.h"
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
 #include "platform/services/Device.h"
 #include "platform/services/Services.h"
 #include "shell/Global.h"

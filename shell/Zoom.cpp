@@ -1,7 +1,7 @@
 #include "shell/Zoom.h"
 
-#include "platform/engine/Registry.h"
-#include "platform/engine/Tweens.h"
+#include "platform/engine/core/Registry.h"
+#include "platform/engine/anim/Tweens.h"
 
 namespace wl {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/engine/Component.h"
-#include "platform/engine/Image.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/ui/Image.h"
 
 namespace wl {
 

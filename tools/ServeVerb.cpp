@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "platform/desktop/ContentServer.h"
+#include "platform/desktop/net/ContentServer.h"
 #include "tools/ArgList.h"
 
 namespace wl {

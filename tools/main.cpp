@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "tools/CrcVerb.h"
 #include "tools/ManifestBuildVerb.h"
 #include "tools/ManifestMergeVerb.h"

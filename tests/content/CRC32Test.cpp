@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "services/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace wl {
 namespace {

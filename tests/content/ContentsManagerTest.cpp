@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "content/CRC32.h"
-#include "content/ContentSceneFixture.h"
-#include "desktop/RawHttpServer.h"
+#include "tests/support/ContentSceneFixture.h"
+#include "tests/support/RawHttpServer.h"
 
 namespace wl {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "content/CRC32.h"
-#include "services/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace wl {
 namespace {

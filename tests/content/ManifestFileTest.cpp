@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "services/LogCapture.h"
-#include "services/TempDir.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 namespace wl {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "bench/AsWrittenMerge.h"
+#include "tests/support/AsWrittenMerge.h"
 #include "content/ManifestFile.h"
-#include "services/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace wl {
 namespace {

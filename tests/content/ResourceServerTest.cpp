@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "content/ContentSceneFixture.h"
-#include "desktop/RawHttpServer.h"
+#include "tests/support/ContentSceneFixture.h"
+#include "tests/support/RawHttpServer.h"
 
 namespace wl {
 namespace {

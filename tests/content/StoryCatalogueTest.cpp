@@ -7,8 +7,8 @@
 #include "content/HtmlColor.h"
 #include "content/ResManager.h"
 #include "content/StoryData.h"
-#include "services/LogCapture.h"
-#include "services/TempDir.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 namespace wl {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "content/StoryScrollModel.h"
-#include "tests/services/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace wl {
 namespace {

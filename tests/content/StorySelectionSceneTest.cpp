@@ -9,7 +9,7 @@
 #include "content/StoryScrollView.h"
 #include "content/StorySelectScene.h"
 #include "shell/SettingsKeys.h"
-#include "tests/shell/PanelSceneTest.h"
+#include "tests/support/PanelSceneTest.h"
 
 namespace wl::test {
 namespace {

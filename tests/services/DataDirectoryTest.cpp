@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/services/DataDirectory.h"
-#include "services/FileSizeLimit.h"
-#include "services/TempDir.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/TempDir.h"
 
 namespace wl {
 namespace {

@@ -5,14 +5,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "platform/desktop/DesktopDevice.h"
-#include "platform/desktop/DesktopNetworkProbe.h"
-#include "platform/desktop/DeviceProfile.h"
-#include "platform/desktop/FileSettingsStore.h"
+#include "platform/desktop/device/DesktopDevice.h"
+#include "platform/desktop/net/DesktopNetworkProbe.h"
+#include "platform/desktop/device/DeviceProfile.h"
+#include "platform/desktop/device/FileSettingsStore.h"
 #include "platform/services/Services.h"
 #include "shell/SettingsKeys.h"
-#include "tests/services/LogCapture.h"
-#include "tests/services/TempDir.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 namespace wl::test {
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop/DesktopPermissions.h"
-#include "platform/desktop/DeviceProfile.h"
-#include "platform/desktop/PermissionScriptCommands.h"
-#include "platform/desktop/ScriptRunner.h"
+#include "platform/desktop/device/DesktopPermissions.h"
+#include "platform/desktop/device/DeviceProfile.h"
+#include "platform/desktop/script/PermissionScriptCommands.h"
+#include "platform/desktop/script/ScriptRunner.h"
 
 namespace wl::test {
 namespace {

@@ -1,6 +1,6 @@
 #include "shell/PermissionPanel.h"
 
-#include "tests/shell/PanelSceneTest.h"
+#include "tests/support/PanelSceneTest.h"
 
 namespace wl::test {
 namespace {

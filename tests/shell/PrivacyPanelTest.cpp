@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "shell/SettingsKeys.h"
-#include "tests/shell/PanelSceneTest.h"
+#include "tests/support/PanelSceneTest.h"
 
 namespace wl::test {
 namespace {

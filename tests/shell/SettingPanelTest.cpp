@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "shell/Global.h"
-#include "tests/shell/PanelSceneTest.h"
+#include "tests/support/PanelSceneTest.h"
 
 namespace wl::test {
 namespace {

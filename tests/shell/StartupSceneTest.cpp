@@ -1,9 +1,9 @@
-#include "platform/engine/Analytics.h"
-#include "platform/engine/AssetPaths.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/Sprite.h"
+#include "platform/engine/core/Analytics.h"
+#include "platform/engine/core/AssetPaths.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Sprite.h"
 #include "shell/Localization.h"
-#include "tests/shell/ShellSceneTest.h"
+#include "tests/support/ShellSceneTest.h"
 
 namespace wl::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "shell/Global.h"
 #include "shell/QuitPanel.h"
-#include "tests/shell/PanelSceneTest.h"
+#include "tests/support/PanelSceneTest.h"
 
 namespace wl::test {
 namespace {

@@ -1,12 +1,12 @@
-#include "platform/engine/Image.h"
-#include "platform/engine/PointerEventData.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/PointerEventData.h"
+#include "platform/engine/ui/Text.h"
 #include "shell/EventHelper.h"
 #include "shell/GuidePanel.h"
 #include "shell/Hint.h"
 #include "shell/PointerClickListener.h"
 #include "shell/Zoom.h"
-#include "tests/shell/ShellSceneTest.h"
+#include "tests/support/ShellSceneTest.h"
 
 namespace wl::test {
 namespace {

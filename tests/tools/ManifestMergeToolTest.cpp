@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "content/ManifestFile.h"
-#include "services/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace wl {
 namespace {

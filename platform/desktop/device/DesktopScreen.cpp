@@ -1,0 +1,95 @@
+#include "platform/desktop/device/DesktopScreen.h"
+
+#include <cstdio>
+
+#include "platform/desktop/media/DesktopVideoOutput.h"
+#include "platform/desktop/render/PngJpegDecoder.h"
+#include "platform/desktop/media/SdlAudioOutput.h"
+#include "platform/desktop/render/SdlWindow.h"
+#include "platform/desktop/render/UiRenderer.h"
+#include "platform/desktop/device/XdgDataHome.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/core/Log.h"
+#include "platform/services/Device.h"
+#include "platform/services/Services.h"
+
+namespace wl {
+
+namespace {
+const Color kBackground = Color::FromBytes(255, 255, 255);
+}
+
+DesktopScreen::DesktopScreen() = default;
+
+DesktopScreen::~DesktopScreen() {
+    if (renderSystem_) Engine::Instance().RemoveSystem(renderSystem_);
+    if (video_) video_->Uninstall();
+    if (audio_) audio_->Uninstall();
+}
+
+bool DesktopScreen::Open(const Options& options, std::string& error) {
+    options_ = options;
+    window_ = std::make_unique<SdlWindow>();
+    SdlWindow::Options wo;
+    wo.width = options.width;
+    wo.height = options.height;
+    wo.headless = options.headless;
+    if (!window_->Open(wo, error)) return false;
+
+    auto& hooks = window_->hooks();
+    hooks.finger = [](int finger, Vector2 p, bool down) { Input::SetFinger(finger, p, down); };
+    hooks.back = [](bool down) { Input::SetKey(KeyCode::Escape, down); };
+    hooks.pause = [this](bool paused) {
+        Engine::Instance().SetPaused(paused);
+        if (audio_) audio_->SetPaused(paused);
+    };
+    hooks.quit = [] {
+        if (Services::device) Services::device->Quit();
+    };
+
+    decoder_ = std::make_unique<PngJpegDecoder>();
+    audio_ = std::make_unique<SdlAudioOutput>();
+    if (!options.headless) {
+        std::string audioError;
+        if (!audio_->OpenDevice(audioError)) Log::Warning("No sound: {0}", audioError);
+    }
+    audio_->Install();
+    // Headless runs wait for each exact video frame, so pictures repeat run after run.
+    video_ = std::make_unique<DesktopVideoOutput>(&audio_->mixer(), options.headless);
+    video_->Install();
+
+    renderer_ = std::make_unique<UiRenderer>(*window_, *decoder_, &video_->textures());
+    renderer_->set_background(kBackground);
+    std::string fontError;
+    if (!renderer_->LoadFont(fontError)) Log::Warning("No text will show: {0}", fontError);
+    if (!options.recordDir.empty()) XdgDataHome::MakeDirectories(options.recordDir);
+    if (options.drawEveryFrame || !options.recordDir.empty())
+        renderSystem_ = Engine::Instance().AddSystem(FramePhase::Render, [this] { Draw(); });
+    return true;
+}
+
+void DesktopScreen::Draw() { renderer_->Render(Engine::Instance().scene()); }
+
+void DesktopScreen::PumpEvents() { window_->PumpEvents(); }
+
+void DesktopScreen::FrameDone() {
+    video_->Sync();
+    ++frames_;
+    if (!renderSystem_) return;
+    window_->Present();
+    if (!options_.recordDir.empty() && frames_ % options_.recordEvery == 0) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/frame-%05ld.png", ++recorded_);
+        std::string error;
+        if (!renderer_->Screenshot(options_.recordDir + name, error))
+            Log::Warning("Recording stopped: {0}", error);
+    }
+}
+
+bool DesktopScreen::Screenshot(const std::string& path, std::string& error) {
+    Draw();
+    return renderer_->Screenshot(path, error);
+}
+
+}  // namespace wl

@@ -1,0 +1,46 @@
+#include "platform/desktop/device/DesktopServices.h"
+
+#include "platform/desktop/net/CurlHttpClient.h"
+#include "platform/desktop/device/DesktopDevice.h"
+#include "platform/desktop/net/DesktopNetworkProbe.h"
+#include "platform/desktop/device/DesktopPermissions.h"
+#include "platform/desktop/device/DesktopToast.h"
+#include "platform/desktop/device/DeviceProfile.h"
+#include "platform/desktop/device/FileSettingsStore.h"
+#include "platform/engine/core/Screen.h"
+#include "platform/engine/core/Time.h"
+#include "platform/services/DataDirectory.h"
+#include "platform/services/Services.h"
+
+namespace wl {
+
+DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string& dataDir)
+    : device_(std::make_unique<DesktopDevice>(profile)),
+      permissions_(std::make_unique<DesktopPermissions>(profile)),
+      settings_(std::make_unique<FileSettingsStore>(dataDir)),
+      files_(std::make_unique<DataDirectory>(dataDir)),
+      // Toasts come and go on the frame clock, so runs on virtual time see the same.
+      toast_(std::make_unique<DesktopToast>([] { return Time::time(); })),
+      probe_(std::make_unique<DesktopNetworkProbe>()),
+      http_(std::make_unique<CurlHttpClient>()) {
+    Services::device = device_.get();
+    Services::permissions = permissions_.get();
+    Services::settings = settings_.get();
+    Services::files = files_.get();
+    Services::toast = toast_.get();
+    Services::network = probe_.get();
+    Services::http = http_.get();
+    Screen::SetSize(device_->ScreenWidth(), device_->ScreenHeight());
+}
+
+DesktopServices::~DesktopServices() {
+    Services::device = nullptr;
+    Services::permissions = nullptr;
+    Services::settings = nullptr;
+    Services::files = nullptr;
+    Services::toast = nullptr;
+    Services::network = nullptr;
+    Services::http = nullptr;
+}
+
+}  // namespace wl

@@ -1,0 +1,30 @@
+#include "platform/desktop/media/FfmpegInput.h"
+
+extern "C" {
+#include <libavformat/avformat.h>
+#include <libavutil/dict.h>
+}
+
+namespace wl {
+
+int FfmpegInput::Open(AVFormatContext** format, const std::string& path) {
+    const AVInputFormat* mp4 = av_find_input_format("mp4");
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    av_dict_set(&options, "format_whitelist", "mov,mp4,m4a,3gp,3g2,mj2", 0);
+    // The file must be an MP4 on its face, so the QuickTime reader sees only what it knows.
+    int rc = avformat_open_input(format, path.c_str(), mp4, &options);
+    av_dict_free(&options);
+    if (rc < 0) return rc;
+    rc = avformat_find_stream_info(*format, nullptr);
+    if (rc < 0) avformat_close_input(format);
+    return rc;
+}
+
+std::string FfmpegInput::ErrorText(int code) {
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return text;
+}
+
+}  // namespace wl

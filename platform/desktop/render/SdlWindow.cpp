@@ -1,0 +1,190 @@
+#include "platform/desktop/render/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace wl {
+
+namespace {
+// Room left for panels and window borders when fitting the window to the monitor.
+constexpr float kMonitorShare = 0.9f;
+
+bool CtrlHeld() { return (SDL_GetModState() & KMOD_CTRL) != 0; }
+}  // namespace
+
+SdlWindow::~SdlWindow() {
+    if (target_) SDL_DestroyTexture(target_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlWindow::Open(const Options& options, std::string& error) {
+    options_ = options;
+    if (options.width <= 0 || options.height <= 0) {
+        error = "screen size must be positive";
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (options.headless) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32,
+                                                  SDL_PIXELFORMAT_RGBA32);
+        if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        if (!renderer_) {
+            error = std::string("headless surface: ") + SDL_GetError();
+            return false;
+        }
+        software_ = true;
+        return true;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display: ") + SDL_GetError();
+        return false;
+    }
+    videoStarted_ = true;
+    SDL_Rect usable{0, 0, options.width, options.height};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    float scale = std::min({1.f, kMonitorShare * static_cast<float>(usable.w) / options.width,
+                            kMonitorShare * static_cast<float>(usable.h) / options.height});
+    int w = std::max(1, static_cast<int>(options.width * scale));
+    int h = std::max(1, static_cast<int>(options.height * scale));
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
+    if (!window_) {
+        error = std::string("window: ") + SDL_GetError();
+        return false;
+    }
+    if (!options.softwareRenderer)
+        renderer_ = SDL_CreateRenderer(window_, -1,
+                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_)
+        renderer_ = SDL_CreateRenderer(window_, -1,
+                                       SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) {
+        error = std::string("renderer: ") + SDL_GetError();
+        return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // Mouse positions arrive in the profile's pixels, letterboxed if the window is resized.
+    SDL_RenderSetLogicalSize(renderer_, options.width, options.height);
+    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                options.width, options.height);
+    if (!target_ || SDL_SetRenderTarget(renderer_, target_) != 0) {
+        error = std::string("render target: ") + SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
+void SdlWindow::PumpEvents() {
+    if (!window_) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+}
+
+Vector2 SdlWindow::ToScreen(int x, int y) const {
+    int cx = std::clamp(x, 0, options_.width - 1);
+    int cy = std::clamp(y, 0, options_.height - 1);
+    return {static_cast<float>(cx), static_cast<float>(options_.height - 1 - cy)};
+}
+
+void SdlWindow::HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT)
+                MouseDown(ToScreen(e.button.x, e.button.y), ctrl_ || CtrlHeld());
+            break;
+        case SDL_MOUSEMOTION:
+            MouseMove(ToScreen(e.motion.x, e.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) MouseUp(ToScreen(e.button.x, e.button.y));
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            bool down = e.type == SDL_KEYDOWN;
+            if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat && hooks_.back) hooks_.back(down);
+            // Ctrl mid-drag adds or lifts the mirrored finger.
+            if ((e.key.keysym.sym == SDLK_LCTRL || e.key.keysym.sym == SDLK_RCTRL) &&
+                !e.key.repeat) {
+                ctrl_ = down;
+                if (pressed_) SetSecondFinger(down);
+            }
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && hooks_.pause) hooks_.pause(true);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && hooks_.pause) hooks_.pause(false);
+            break;
+        case SDL_QUIT:
+            if (hooks_.quit) hooks_.quit();
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlWindow::MouseDown(Vector2 p, bool twoFingers) {
+    pressed_ = true;
+    if (hooks_.finger) hooks_.finger(0, p, true);
+    last_ = p;
+    if (twoFingers) SetSecondFinger(true);
+}
+
+void SdlWindow::MouseMove(Vector2 p) {
+    if (!pressed_) return;  // a hovering mouse is no finger
+    last_ = p;
+    if (hooks_.finger) hooks_.finger(0, p, true);
+    if (secondFinger_ && hooks_.finger) hooks_.finger(1, Mirrored(p), true);
+}
+
+void SdlWindow::MouseUp(Vector2 p) {
+    if (!pressed_) return;
+    last_ = p;
+    if (secondFinger_) SetSecondFinger(false);
+    pressed_ = false;
+    if (hooks_.finger) hooks_.finger(0, p, false);
+}
+
+Vector2 SdlWindow::Mirrored(Vector2 p) const {
+    Vector2 m = pinchCentre_ * 2.f - p;
+    return {std::clamp(m.x, 0.f, static_cast<float>(options_.width - 1)),
+            std::clamp(m.y, 0.f, static_cast<float>(options_.height - 1))};
+}
+
+void SdlWindow::SetSecondFinger(bool on) {
+    if (on == secondFinger_) return;
+    secondFinger_ = on;
+    // Both fingers start together where finger 0 is; moving it spreads them apart.
+    if (on) pinchCentre_ = last_;
+    if (hooks_.finger) hooks_.finger(1, on ? pinchCentre_ : Mirrored(last_), on);
+}
+
+void SdlWindow::Present() {
+    if (!window_) return;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    SDL_SetRenderTarget(renderer_, target_);
+}
+
+bool SdlWindow::ReadPixels(RgbaImage& out) const {
+    if (!renderer_) return false;
+    RgbaImage image;
+    image.width = options_.width;
+    image.height = options_.height;
+    image.pixels.resize(image.stride() * static_cast<size_t>(image.height));
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                             static_cast<int>(image.stride())) != 0)
+        return false;
+    out = std::move(image);
+    return true;
+}
+
+}  // namespace wl

@@ -1,0 +1,82 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/engine/core/MathTypes.h"
+#include "platform/services/RgbaImage.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+union SDL_Event;
+
+namespace wl {
+
+// The app's screen. Drawing always goes to a picture of the profile's full resolution: in a
+// window that picture is then shown scaled to fit the monitor, headless it is a software
+// surface, so both draw the same pixels and screenshots are full size either way.
+class SdlWindow {
+public:
+    struct Options {
+        int width = 0;   // the profile's screen, pixels
+        int height = 0;
+        std::string title = "Wordlark";
+        bool headless = false;
+        bool softwareRenderer = false;  // in a window too, for pixels equal to headless ones
+    };
+    // Positions are screen pixels with the origin at the bottom left.
+    struct Hooks {
+        std::function<void(int finger, Vector2 position, bool down)> finger;
+        std::function<void(bool down)> back;    // Escape
+        std::function<void(bool paused)> pause;  // focus lost / regained
+        std::function<void()> quit;             // window closed
+    };
+
+    SdlWindow() = default;
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    bool Open(const Options& options, std::string& error);
+    Hooks& hooks() { return hooks_; }
+
+    // Reads pending window events (a headless window has none) and calls the hooks.
+    void PumpEvents();
+    // One event, already in screen pixels top-down (SDL's mouse coordinates).
+    void HandleEvent(const SDL_Event& event);
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    // Shows the drawn picture in the window.
+    void Present();
+    // The drawn picture at full resolution.
+    bool ReadPixels(RgbaImage& out) const;
+
+    int width() const { return options_.width; }
+    int height() const { return options_.height; }
+    bool headless() const { return options_.headless; }
+    bool softwareRenderer() const { return software_; }
+
+private:
+    Vector2 ToScreen(int x, int y) const;
+    void MouseDown(Vector2 p, bool twoFingers);
+    void MouseMove(Vector2 p);
+    void MouseUp(Vector2 p);
+    void SetSecondFinger(bool on);
+    Vector2 Mirrored(Vector2 p) const;
+    Options options_;
+    Hooks hooks_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* target_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    bool software_ = false;
+    bool videoStarted_ = false;
+    bool pressed_ = false;
+    bool secondFinger_ = false;
+    bool ctrl_ = false;
+    Vector2 pinchCentre_;
+    Vector2 last_;  // finger 0
+};
+
+}  // namespace wl

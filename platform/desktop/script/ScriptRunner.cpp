@@ -1,0 +1,127 @@
+#include "platform/desktop/script/ScriptRunner.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/desktop/script/ScriptParser.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/RectTransform.h"
+#include "platform/engine/core/Time.h"
+
+namespace wl {
+
+ScriptRunner::ScriptRunner(StepFn step) : step_(std::move(step)) {
+    sink_ = Log::AddSink([this](LogLevel, const std::string& line) {
+        std::lock_guard<std::mutex> lock(linesMutex_);
+        lines_.push_back(line);
+    });
+}
+
+ScriptRunner::~ScriptRunner() { Log::RemoveSink(sink_); }
+
+void ScriptRunner::AddCommand(const std::string& name, int minArgs, int maxArgs, Handler h) {
+    commands_[name] = {minArgs, maxArgs, std::move(h)};
+}
+
+bool ScriptRunner::Step() {
+    if (quit_) return false;
+    if (!step_()) quit_ = true;
+    return !quit_;
+}
+
+bool ScriptRunner::StepUntil(const std::function<bool()>& pred, double seconds,
+                             const std::string& what) {
+    const double end = Time::time() + seconds;
+    while (!pred()) {
+        if (Time::time() >= end - 1e-9) return Fail(what);
+        if (!Step()) return false;
+    }
+    return true;
+}
+
+bool ScriptRunner::StepSeconds(double seconds) {
+    const double end = Time::time() + seconds;
+    while (Time::time() < end - 1e-9)
+        if (!Step()) return false;
+    return true;
+}
+
+bool ScriptRunner::Fail(const std::string& message) {
+    failure_ = message;
+    return false;
+}
+
+std::vector<std::string> ScriptRunner::Lines() const {
+    std::lock_guard<std::mutex> lock(linesMutex_);
+    return lines_;
+}
+
+void ScriptRunner::Mark() {
+    std::lock_guard<std::mutex> lock(linesMutex_);
+    mark_ = lines_.size();
+    untilCursor = mark_;
+}
+
+std::optional<size_t> ScriptRunner::FindLine(const std::string& text, size_t from) const {
+    std::lock_guard<std::mutex> lock(linesMutex_);
+    for (size_t i = from; i < lines_.size(); ++i)
+        if (lines_[i].find(text) != std::string::npos) return i;
+    return std::nullopt;
+}
+
+GameObject* ScriptRunner::FindObject(const std::string& name, bool activeOnly) {
+    Scene* s = Engine::Instance().scene();
+    return s ? s->Find(name, activeOnly) : nullptr;
+}
+
+std::optional<Vector2> ScriptRunner::ScreenPointOf(GameObject* go) {
+    if (!go) return std::nullopt;
+    auto* rt = dynamic_cast<RectTransform*>(go->transform());
+    if (!rt) return std::nullopt;
+    Rect r = rt->ScreenRect();
+    return Vector2{r.x + r.width / 2, r.y + r.height / 2};
+}
+
+bool ScriptRunner::Number(const ScriptCommand& c, size_t i, double& out) {
+    if (i >= c.args.size()) return Fail("missing number");
+    char* end = nullptr;
+    out = std::strtod(c.args[i].c_str(), &end);
+    if (!end || *end != 0 || c.args[i].empty()) return Fail("'" + c.args[i] + "' is not a number");
+    return true;
+}
+
+int ScriptRunner::Run(const std::string& scriptText, const std::string& scriptName) {
+    std::vector<ScriptCommand> cmds;
+    std::string error;
+    if (!ScriptParser::Parse(scriptText, cmds, error)) {
+        std::fprintf(stderr, "%s: %s\n", scriptName.c_str(), error.c_str());
+        return 1;
+    }
+    // Every line is checked before the run starts, so a typo does not surface minutes in.
+    for (const auto& c : cmds) {
+        auto it = commands_.find(c.name);
+        std::string why;
+        if (it == commands_.end()) why = "unknown command '" + c.name + "'";
+        else if (int(c.args.size()) < it->second.minArgs ||
+                 (it->second.maxArgs >= 0 && int(c.args.size()) > it->second.maxArgs))
+            why = "wrong number of arguments";
+        if (!why.empty()) {
+            std::fprintf(stderr, "%s:%d: %s: %s\n", scriptName.c_str(), c.line, c.text.c_str(),
+                         why.c_str());
+            return 1;
+        }
+    }
+    for (const auto& c : cmds) {
+        failure_.clear();
+        bool ok = commands_[c.name].handler(*this, c);
+        if (ok) continue;
+        if (quit_ && failure_.empty()) return 0;  // the app ended the run
+        std::fprintf(stderr, "%s:%d: %s: %s\n", scriptName.c_str(), c.line, c.text.c_str(),
+                     failure_.empty() ? "failed" : failure_.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace wl

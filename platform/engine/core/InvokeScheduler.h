@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/engine/core/Object.h"
+
+namespace wl {
+
+class Component;
+
+// Delayed and repeating calls of operations by name.
+class InvokeScheduler {
+public:
+    void Add(Component* c, const std::string& op, float delay, float rate);
+    // op == nullptr cancels every call of the component.
+    void Cancel(const Component* c, const std::string* op);
+    bool IsInvoking(const Component* c, const std::string* op) const;
+    void Tick();
+    void Clear() { calls_.clear(); }
+    size_t Count() const { return calls_.size(); }
+
+private:
+    struct Call {
+        Handle<Component> target;
+        const Component* raw;
+        std::string op;
+        double due;
+        float rate;
+        bool cancelled;
+    };
+    std::vector<Call> calls_;
+};
+
+}  // namespace wl

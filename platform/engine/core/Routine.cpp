@@ -1,0 +1,77 @@
+#include "platform/engine/core/Routine.h"
+
+#include <exception>
+
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Time.h"
+
+namespace wl {
+
+void Routine::promise_type::unhandled_exception() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::Error("Routine failed: {0}", e.what());
+    } catch (...) {
+        Log::Error("Routine failed");
+    }
+}
+
+Routine& Routine::operator=(Routine&& o) noexcept {
+    if (this != &o) {
+        if (state_ && state_->handle) state_->handle.destroy();
+        state_ = std::move(o.state_);
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    // A routine that was never started still owns its frame.
+    if (state_ && state_->handle) {
+        state_->handle.destroy();
+        state_->handle = {};
+    }
+}
+
+namespace {
+RoutineState& StateOf(std::coroutine_handle<Routine::promise_type> h) { return *h.promise().state; }
+void Suspend(std::coroutine_handle<Routine::promise_type> h, WaitKind kind) {
+    auto& w = StateOf(h).wait;
+    // Only what the last wait left behind is cleared; this runs every frame per routine.
+    if (w.predicate) w.predicate = nullptr;
+    if (w.op) w.op.reset();
+    if (w.child) w.child.reset();
+    w.kind = kind;
+    w.sinceFrame = Time::frameCount();
+}
+}  // namespace
+
+bool Routine::ChildAwaiter::await_suspend(std::coroutine_handle<promise_type> parent) {
+    auto& ps = StateOf(parent);
+    Engine::Instance().routines().Start(ps.owner, child);
+    if (child->done) return false;
+    ps.wait = RoutineWait{};
+    ps.wait.kind = WaitKind::Routine;
+    ps.wait.child = child;
+    child->waiter = parent.promise().state;
+    return true;
+}
+
+void WaitForSeconds::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
+    Suspend(h, WaitKind::Seconds);
+    StateOf(h).wait.until = Time::time() + seconds;
+}
+void WaitForEndOfFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
+    Suspend(h, WaitKind::EndOfFrame);
+}
+void WaitUntil::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
+    Suspend(h, WaitKind::Until);
+    StateOf(h).wait.predicate = predicate;
+}
+void WaitAsync::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
+    Suspend(h, WaitKind::Async);
+    StateOf(h).wait.op = op;
+}
+
+}  // namespace wl

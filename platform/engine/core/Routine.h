@@ -1,0 +1,132 @@
+#pragma once
+#include <coroutine>
+#include <functional>
+#include <memory>
+
+#include "platform/engine/core/AsyncOperation.h"
+#include "platform/engine/core/Time.h"
+
+namespace wl {
+
+class Component;
+struct RoutineState;
+
+enum class WaitKind { None, NextFrame, Seconds, EndOfFrame, Until, Async, Routine };
+
+struct RoutineWait {
+    WaitKind kind = WaitKind::None;
+    double until = 0;              // Seconds: resume at this Time::time()
+    int64_t sinceFrame = 0;        // never resumes in the frame it suspended in
+    std::function<bool()> predicate;
+    AsyncOperationPtr op;
+    std::shared_ptr<RoutineState> child;
+};
+
+// Shared between a routine's coroutine frame, the scheduler and handles to it.
+struct RoutineState {
+    std::coroutine_handle<> handle;
+    Component* owner = nullptr;
+    RoutineWait wait;
+    bool done = false;
+    bool stopped = false;
+    bool running = false;
+    // The routine waiting for this one; it goes on as soon as this one ends.
+    std::weak_ptr<RoutineState> waiter;
+};
+
+// The return type of a routine: a C++20 coroutine that co_awaits the waits below.
+class Routine {
+public:
+    struct promise_type {
+        std::shared_ptr<RoutineState> state = std::make_shared<RoutineState>();
+        Routine get_return_object() {
+            state->handle = std::coroutine_handle<promise_type>::from_promise(*this);
+            return Routine(state);
+        }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept {
+            state->done = true;
+            return {};
+        }
+        void return_void() {}
+        void unhandled_exception();
+    };
+
+    Routine() = default;
+    explicit Routine(std::shared_ptr<RoutineState> s) : state_(std::move(s)) {}
+    Routine(Routine&& o) noexcept : state_(std::move(o.state_)) {}
+    Routine& operator=(Routine&& o) noexcept;
+    Routine(const Routine&) = delete;
+    ~Routine();
+
+    // Hands the coroutine over (to the scheduler).
+    std::shared_ptr<RoutineState> Release() { return std::move(state_); }
+    bool valid() const { return state_ != nullptr; }
+
+    struct ChildAwaiter {
+        std::shared_ptr<RoutineState> child;
+        bool await_ready() const noexcept { return !child || child->done; }
+        bool await_suspend(std::coroutine_handle<promise_type> parent);
+        void await_resume() const noexcept {}
+    };
+    ChildAwaiter operator co_await() && { return ChildAwaiter{Release()}; }
+
+private:
+    std::shared_ptr<RoutineState> state_;
+};
+
+// Waits usable with co_await inside a routine.
+struct WaitForSeconds {
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
+    void await_resume() const noexcept {}
+};
+struct NextFrame {
+    bool await_ready() const noexcept { return false; }
+    // Inline: the most frequent wait, taken by every per-frame routine.
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
+        RoutineWait& w = h.promise().state->wait;
+        if (w.predicate) w.predicate = nullptr;
+        if (w.op) w.op.reset();
+        if (w.child) w.child.reset();
+        w.kind = WaitKind::NextFrame;
+        w.sinceFrame = Time::frameCount();
+    }
+    void await_resume() const noexcept {}
+};
+struct WaitForEndOfFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
+    void await_resume() const noexcept {}
+};
+struct WaitUntil {
+    std::function<bool()> predicate;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
+    void await_resume() const noexcept {}
+};
+struct WaitAsync {
+    AsyncOperationPtr op;
+    bool await_ready() const noexcept { return !op || op->isDone; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
+    void await_resume() const noexcept {}
+};
+inline WaitAsync operator co_await(AsyncOperationPtr op) { return WaitAsync{std::move(op)}; }
+
+// Refers to a started routine; empty once it ended.
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+    explicit RoutineHandle(std::weak_ptr<RoutineState> s) : state_(std::move(s)) {}
+    bool running() const {
+        auto s = state_.lock();
+        return s && !s->done && !s->stopped;
+    }
+    std::shared_ptr<RoutineState> lock() const { return state_.lock(); }
+
+private:
+    std::weak_ptr<RoutineState> state_;
+};
+
+}  // namespace wl

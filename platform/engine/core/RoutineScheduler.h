@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/engine/core/Routine.h"
+
+namespace wl {
+
+// Resumes routines whose wait is over, once per frame (and once more at the end of the frame
+// for end-of-frame waits).
+class RoutineScheduler {
+public:
+    ~RoutineScheduler();
+    // Starts a routine: it runs at once up to its first wait.
+    std::shared_ptr<RoutineState> Start(Component* owner, std::shared_ptr<RoutineState> state);
+    void Tick(bool endOfFrame);
+    void Stop(const std::shared_ptr<RoutineState>& state);
+    void StopAll(Component* owner);
+    void Clear();
+    size_t Count() const { return routines_.size(); }
+
+private:
+    static bool Ready(const RoutineState& s, bool endOfFrame);
+    void Resume(RoutineState& s);
+    static void Destroy(RoutineState& s);
+    std::vector<std::shared_ptr<RoutineState>> routines_;
+    bool ticking_ = false;
+};
+
+}  // namespace wl

@@ -1,0 +1,146 @@
+#include "platform/engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Transform.h"
+
+namespace wl {
+
+Scene::~Scene() { DestroyAll(); }
+
+GameObject* Scene::AddRoot(std::unique_ptr<GameObject> go) {
+    GameObject* raw = go.get();
+    roots_.push_back(std::move(go));
+    raw->AttachToScene(this);
+    if (raw->activeInHierarchy()) raw->RunActivation(true);
+    return raw;
+}
+
+GameObject* Scene::Find(const std::string& path, bool activeOnly) const {
+    return FindIn(roots_, path, activeOnly);
+}
+
+GameObject* Scene::FindIn(const std::vector<std::unique_ptr<GameObject>>& roots,
+                          const std::string& path, bool activeOnly) {
+    size_t slash = path.find('/');
+    if (slash == std::string::npos) {
+        for (auto& r : roots)
+            if (auto* f = r->FindDeep(path, activeOnly)) return f;
+        return nullptr;
+    }
+    // A path may start at a root or anywhere below one.
+    std::string head = path.substr(0, slash), rest = path.substr(slash + 1);
+    std::vector<GameObject*> stack;
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(it->get());
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        if (g->destroyed() || (activeOnly && !g->activeSelf())) continue;
+        if (g->name == head) {
+            GameObject* f = g->Find(rest);
+            if (f && (!activeOnly || f->activeInHierarchy())) return f;
+        }
+        for (auto it = g->children().rbegin(); it != g->children().rend(); ++it)
+            stack.push_back(it->get());
+    }
+    return nullptr;
+}
+
+void Scene::Register(Component* c) {
+    if (!c->WantsUpdate()) return;
+    c->behaviourIndex_ = behaviours_.size();
+    behaviours_.push_back(c);
+    if (!c->started_) pendingStart_.push_back(c);
+}
+
+void Scene::Unregister(Component* c) {
+    size_t i = c->behaviourIndex_;
+    if (i < behaviours_.size() && behaviours_[i] == c) {
+        behaviours_[i] = nullptr;
+        needsCompact_ = true;
+    }
+    if (!c->started_)
+        std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
+}
+
+void Scene::Compact() {
+    if (!needsCompact_) return;
+    behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr),
+                      behaviours_.end());
+    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourIndex_ = i;
+    needsCompact_ = false;
+}
+
+void Scene::Destroy(GameObject* go) {
+    if (go && !go->destroyed()) pendingObjects_.push_back(go);
+}
+
+void Scene::Destroy(Component* c) {
+    if (c && !c->destroyed_) pendingComponents_.push_back(c);
+}
+
+void Scene::RunDestroyHooks(GameObject* go) {
+    if (go->activeInHierarchy()) go->RunActivation(false);
+    for (auto& c : go->components()) {
+        if (c->destroyed_) continue;
+        if (c->awoken_) c->OnDestroy();
+        Engine::Instance().ComponentGone(c.get());
+        Unregister(c.get());
+    }
+    for (auto& ch : go->children()) RunDestroyHooks(ch.get());
+}
+
+void Scene::DestroyNow(GameObject* go) {
+    RunDestroyHooks(go);
+    go->MarkDestroyed();
+    if (GameObject* p = go->parent()) {
+        p->DetachChild(go);  // the returned owner frees it here
+        return;
+    }
+    for (auto it = roots_.begin(); it != roots_.end(); ++it) {
+        if (it->get() == go) {
+            auto owned = std::move(*it);
+            roots_.erase(it);
+            return;
+        }
+    }
+}
+
+void Scene::DestroyNow(Component* c) {
+    if (c->enableCalled_) {
+        c->enableCalled_ = false;
+        c->OnDisable();
+    }
+    if (c->awoken_) c->OnDestroy();
+    Engine::Instance().ComponentGone(c);
+    Unregister(c);
+    c->destroyed_ = true;
+    if (c != static_cast<Component*>(c->gameObject()->transform())) c->gameObject()->RemoveComponent(c);
+}
+
+void Scene::FlushDestroyed() {
+    // Destroy hooks may destroy more; loop until nothing is pending.
+    while (!pendingObjects_.empty() || !pendingComponents_.empty()) {
+        auto comps = std::move(pendingComponents_);
+        pendingComponents_.clear();
+        for (auto& h : comps)
+            if (Component* c = h.Get(); c && !c->destroyed_) DestroyNow(c);
+        auto objs = std::move(pendingObjects_);
+        pendingObjects_.clear();
+        for (auto& h : objs)
+            if (GameObject* g = h.Get(); g && !g->destroyed()) DestroyNow(g);
+    }
+    Compact();
+}
+
+void Scene::DestroyAll() {
+    while (!roots_.empty()) DestroyNow(roots_.back().get());
+    pendingObjects_.clear();
+    pendingComponents_.clear();
+    behaviours_.clear();
+    pendingStart_.clear();
+    needsCompact_ = false;
+}
+
+}  // namespace wl

@@ -1,0 +1,56 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/core/GameObject.h"
+
+namespace wl {
+
+// The objects of one loaded scene. Owns its root objects; destruction waits for the end of
+// the frame.
+class Scene {
+public:
+    explicit Scene(std::string name) : name_(std::move(name)) {}
+    ~Scene();
+
+    const std::string& name() const { return name_; }
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+
+    // Takes ownership; activates the object when it is active.
+    GameObject* AddRoot(std::unique_ptr<GameObject> go);
+    // "A/B/C" from a root, or a bare name: the first object of that name, depth first.
+    GameObject* Find(const std::string& pathOrName, bool activeOnly = false) const;
+    // The same search over any list of roots (scenes being built).
+    static GameObject* FindIn(const std::vector<std::unique_ptr<GameObject>>& roots,
+                              const std::string& pathOrName, bool activeOnly);
+
+    void Destroy(GameObject* go);
+    void Destroy(Component* c);
+    // Runs the pending destructions; called by the frame loop at the end of the frame.
+    void FlushDestroyed();
+    // Destroys every object now (scene unload).
+    void DestroyAll();
+
+    // Components that get per-frame hooks, in creation order.
+    const std::vector<Component*>& behaviours() const { return behaviours_; }
+    // Components whose Start has not run yet (inactive ones wait here).
+    std::vector<Component*>& pendingStart() { return pendingStart_; }
+    void Register(Component* c);
+    void Unregister(Component* c);
+    void Compact();
+
+private:
+    void DestroyNow(GameObject* go);
+    void DestroyNow(Component* c);
+    void RunDestroyHooks(GameObject* go);
+    std::string name_;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<Component*> behaviours_;
+    std::vector<Component*> pendingStart_;
+    std::vector<Handle<GameObject>> pendingObjects_;
+    std::vector<Handle<Component>> pendingComponents_;
+    bool needsCompact_ = false;
+};
+
+}  // namespace wl

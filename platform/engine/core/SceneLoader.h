@@ -1,0 +1,29 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/core/GameObject.h"
+
+namespace wl {
+
+// Builds objects from their JSON form (scene files and story models share it):
+//   {"name": "Panel", "active": true, "rect": {...RectTransform fields...} | "transform": {...},
+//    "components": [{"type": "Image", "enabled": true, "fields": {...}}], "children": [...]}
+// An entry {"prefab": "Panels/X", ...} builds assets/prefabs/Panels/X.json in its place; its
+// "name", "active", "rect" and "transform" may be given to replace the prefab's.
+// Unknown classes and fields are errors that name them; the rest of the tree still loads.
+class SceneLoader {
+public:
+    struct Result {
+        std::vector<std::unique_ptr<GameObject>> roots;
+        std::vector<std::string> errors;
+    };
+    // source names the file in error messages.
+    static Result Build(const nlohmann::json& objects, const std::string& source);
+    static bool ReadFile(const std::string& path, nlohmann::json& out, std::string& error);
+};
+
+}  // namespace wl

@@ -1,0 +1,207 @@
+#include "platform/desktop/render/UiRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/MediaFiles.h"
+#include "tests/support/PictureBytes.h"
+#include "tests/support/UiTestSupport.h"
+#include "platform/desktop/media/AudioMixer.h"
+#include "platform/desktop/media/DesktopVideoOutput.h"
+#include "platform/desktop/render/PngJpegDecoder.h"
+#include "platform/desktop/render/SdlWindow.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/media/MediaClasses.h"
+#include "platform/engine/ui/RawImage.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/engine/media/VideoPlayer.h"
+#include "tests/support/TempDir.h"
+
+namespace wl {
+namespace {
+
+using Pixel = std::array<int, 4>;
+
+// The UI test scene (800x600) drawn by a headless window of the same size.
+class UiRendererTest : public test::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        std::string error;
+        ASSERT_TRUE(window_.Open({800, 600, "test", true, false}, error)) << error;
+        renderer_ = std::make_unique<UiRenderer>(window_, decoder_, &textures_);
+        ASSERT_TRUE(renderer_->LoadFont(error)) << error;
+        renderer_->set_background(kGrey);
+    }
+    void Draw() {
+        renderer_->Render(scene);
+        ASSERT_TRUE(window_.ReadPixels(shot_));
+    }
+    // A pixel by engine coordinates (origin bottom-left).
+    Pixel At(int x, int y) const {
+        const uint8_t* p = shot_.at(x, 599 - y);
+        return {p[0], p[1], p[2], p[3]};
+    }
+    static Pixel Of(Color c) {
+        return {int(std::lround(c.r * 255)), int(std::lround(c.g * 255)),
+                int(std::lround(c.b * 255)), int(std::lround(c.a * 255))};
+    }
+    Image* AddImage(GameObject* parent, Rect r, Color c) {
+        auto* img = AddRect(parent, "img", r)->AddComponent<Image>();
+        img->color = c;
+        return img;
+    }
+
+    static constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
+    SdlWindow window_;
+    PngJpegDecoder decoder_;
+    RenderTextures textures_;
+    std::unique_ptr<UiRenderer> renderer_;
+    RgbaImage shot_;
+};
+
+TEST_F(UiRendererTest, EmptySceneIsTheBackgroundColour) {
+    Draw();
+    EXPECT_EQ(At(0, 0), Of(kGrey));
+    EXPECT_EQ(At(799, 599), Of(kGrey));
+    EXPECT_EQ(renderer_->drawnElements(), 0);
+}
+
+TEST_F(UiRendererTest, PlainImageFillsItsRectangleMeasuredFromTheBottomLeft) {
+    AddImage(AddCanvas("C"), {100, 50, 200, 100}, {1, 0, 0, 1});
+    Draw();
+    EXPECT_EQ(At(100, 50), Of({1, 0, 0, 1}));
+    EXPECT_EQ(At(299, 149), Of({1, 0, 0, 1}));
+    EXPECT_EQ(At(99, 50), Of(kGrey));
+    EXPECT_EQ(At(100, 150), Of(kGrey));
+}
+
+TEST_F(UiRendererTest, SpriteIsDrawnUprightAndTinted) {
+    test::TempDir dir;
+    RgbaImage pic{2, 2, {255, 0, 0, 255, 0, 255, 0, 255,  // top row: red, green
+                         0, 0, 255, 255, 255, 255, 255, 255}};  // bottom: blue, white
+    std::string error;
+    ASSERT_TRUE(PngWriter::WriteFile(pic, dir / "p.png", error));
+    auto* img = AddImage(AddCanvas("C"), {0, 0, 200, 200}, {1, 1, 1, 1});
+    img->sprite = Sprite::FromFile(dir / "p.png");
+    ASSERT_TRUE(img->sprite);
+    auto* tinted = AddImage(AddCanvas("D"), {400, 0, 100, 100}, {0.5f, 0.5f, 0.5f, 1});
+    tinted->sprite = img->sprite;
+    Draw();
+    EXPECT_EQ(At(20, 180), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(At(180, 180), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(At(20, 20), (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(At(180, 20), (Pixel{255, 255, 255, 255}));
+    Pixel t = At(490, 10);  // white at half brightness
+    EXPECT_NEAR(t[0], 128, 2);
+    EXPECT_NEAR(t[2], 128, 2);
+}
+
+TEST_F(UiRendererTest, FilledImageShowsOnlyItsFilledPart) {
+    auto* bar = AddImage(AddCanvas("C"), {0, 0, 400, 100}, {0, 0, 1, 1});
+    bar->type = Image::Type::Filled;
+    bar->fillMethod = Image::FillMethod::Horizontal;
+    bar->fillOrigin = Image::Right;
+    bar->fillAmount = 0.25f;
+    Draw();
+    EXPECT_EQ(At(350, 50), Of({0, 0, 1, 1}));
+    EXPECT_EQ(At(250, 50), Of(kGrey));
+    bar->fillAmount = 0;
+    Draw();
+    EXPECT_EQ(At(390, 50), Of(kGrey));
+}
+
+TEST_F(UiRendererTest, HigherSortingOrderLiesOnTopAndGroupsFade) {
+    AddImage(AddCanvas("Top", 5), {0, 0, 100, 100}, {0, 1, 0, 1});
+    AddImage(AddCanvas("Under", 0), {0, 0, 100, 100}, {1, 0, 0, 1});
+    GameObject* faded = AddCanvas("Faded", 9);
+    faded->AddComponent<CanvasGroup>()->alpha = 0;
+    AddImage(faded, {0, 0, 100, 100}, {0, 0, 1, 1});
+    Draw();
+    EXPECT_EQ(At(50, 50), Of({0, 1, 0, 1}));
+    faded->GetComponent<CanvasGroup>()->alpha = 0.5f;
+    Draw();
+    Pixel p = At(50, 50);
+    EXPECT_NEAR(p[1], 128, 2);
+    EXPECT_NEAR(p[2], 128, 2);
+    faded->SetActive(false);
+    Draw();
+    EXPECT_EQ(At(50, 50), Of({0, 1, 0, 1}));
+}
+
+TEST_F(UiRendererTest, TextInksInsideItsBoxInEachCharactersColour) {
+    GameObject* c = AddCanvas("C");
+    AddImage(c, {100, 100, 400, 200}, {1, 1, 1, 1});
+    auto* text = AddRect(c, "t", {100, 100, 400, 200})->AddComponent<Text>();
+    text->text = "你好";
+    text->fontSize = 80;
+    text->alignment = TextAnchor::MiddleCenter;
+    text->color = {0, 0, 0, 1};
+    text->charColors = {{0, 0, 0, 1}, {1, 0, 0, 1}};
+    Draw();
+    int dark = 0, red = 0, outside = 0, redLeft = 0;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) {
+            Pixel p = At(x, y);
+            bool inBox = x >= 100 && x < 500 && y >= 100 && y < 300;
+            if (!inBox && p != Of(kGrey)) ++outside;
+            if (p[0] < 60 && p[1] < 60) ++dark;
+            if (p[0] > 200 && p[1] < 60) {
+                ++red;
+                if (x < 300) ++redLeft;
+            }
+        }
+    EXPECT_GT(dark, 300);
+    EXPECT_GT(red, 300);
+    EXPECT_EQ(redLeft, 0);  // the second character sits right of the centre
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(UiRendererTest, RawImageShowsItsRenderTextureAndScreenshotsAreFullSize) {
+    auto* raw = AddRect(AddCanvas("C"), "video", {0, 0, 800, 600})->AddComponent<RawImage>();
+    raw->texture = "Movie";
+    Draw();
+    EXPECT_EQ(At(400, 300), Of(kGrey));  // nothing decoded yet
+    textures_.Set("Movie", test::Gradient(16, 16));
+    Draw();
+    EXPECT_NE(At(400, 300), Of(kGrey));
+    test::TempDir dir;
+    std::string error;
+    ASSERT_TRUE(renderer_->Screenshot(dir / "shot.png", error)) << error;
+    RgbaImage back;
+    ASSERT_TRUE(decoder_.DecodeFile(dir / "shot.png", back, error)) << error;
+    EXPECT_EQ(back.width, 800);
+    EXPECT_EQ(back.height, 600);
+    EXPECT_EQ(back.pixels, shot_.pixels);
+}
+
+TEST_F(UiRendererTest, PlayingVideoDrawsItsFramesIntoTheRenderTexture) {
+    MediaClasses::Register(Registry::Instance());
+    AudioMixer mixer({48000, 2});
+    DesktopVideoOutput video(&mixer, true);
+    video.Install();
+    auto* raw = AddRect(AddCanvas("C"), "screen", {0, 0, 800, 600})->AddComponent<RawImage>();
+    raw->texture = "Startup";
+    auto go = std::make_unique<GameObject>("player");
+    auto* player = go->AddComponent<VideoPlayer>();
+    player->clip = VideoClip::FromFile(test::SourcePath("assets/Videos/Startup.mp4"));
+    player->targetTexture = "Startup";
+    scene->AddRoot(std::move(go));
+    Frames(3);
+    ASSERT_EQ(video.liveDecoders(), 1u);
+    const RenderTextures::Entry* frame = video.textures().Get("Startup");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->image.width, 540);
+    EXPECT_EQ(frame->image.height, 960);
+    uint64_t early = frame->revision;
+    Frames(90);
+    EXPECT_GT(video.textures().Get("Startup")->revision, early);
+    EXPECT_GT(mixer.voiceCount(), 0u);
+    Engine::Instance().Reset();
+    scene = nullptr;
+    EXPECT_EQ(video.liveDecoders(), 0u);
+    EXPECT_EQ(mixer.voiceCount(), 0u);
+}
+
+}  // namespace
+}  // namespace wl

@@ -1,0 +1,83 @@
+#include "platform/desktop/script/ScriptRunner.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/desktop/script/StandardScriptCommands.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Time.h"
+
+namespace wl::test {
+namespace {
+
+// A runner over the real frame loop; the app "quits" at a chosen frame.
+class ScriptRunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Instance().Reset();
+        Engine::Instance().scenes().Activate("Here", nlohmann::json::array());
+    }
+    void TearDown() override { Engine::Instance().Reset(); }
+    int Run(const std::string& script) {
+        ScriptRunner runner([this] {
+            Engine::Instance().Tick(1.f / 60.f);
+            ++frames;
+            if (frames == logAt) Log::Info("ping at the chosen frame");
+            return frames != quitAt;
+        });
+        StandardScriptCommands::Install(runner);
+        testing::internal::CaptureStderr();
+        int status = runner.Run(script, "t.wls");
+        err = testing::internal::GetCapturedStderr();
+        return status;
+    }
+    int frames = 0;
+    int logAt = -1;
+    int quitAt = -1;
+    std::string err;
+};
+
+TEST_F(ScriptRunnerTest, ExpectationsDecideTheStatusAndNameTheFailedLine) {
+    struct Case {
+        const char* script;
+        int status;
+        const char* stderrPart;
+    } cases[] = {
+        {"wait 0.5\nexpect-scene Here\n", 0, ""},
+        {"wait 0.5\nexpect-scene There\n", 1, "t.wls:2: expect-scene There: scene is \"Here\""},
+        {"until-log \"ping\" 2\nexpect-log \"ping\"\n", 0, ""},
+        {"mark\nuntil-log \"ping\" 2\nmark\nexpect-no-log \"ping\"\n", 0, ""},
+        {"until-log \"never\" 0.5\n", 1, "t.wls:1: until-log \"never\" 0.5: no log line"},
+        {"wait 1\nfly away\n", 1, "t.wls:2: fly away: unknown command 'fly'"},
+        {"expect-scene\n", 1, "wrong number of arguments"},
+        {"wait soon\n", 1, "'soon' is not a number"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        frames = 0;
+        logAt = 10;
+        EXPECT_EQ(Run(c.script), c.status) << c.script;
+        EXPECT_NE(err.find(c.stderrPart), std::string::npos) << c.script << " -> " << err;
+    }
+}
+
+TEST_F(ScriptRunnerTest, ABadLineStopsTheScriptBeforeAnyFrameRuns) {
+    EXPECT_EQ(Run("wait 5\nnonsense\n"), 1);
+    EXPECT_EQ(frames, 0);
+}
+
+TEST_F(ScriptRunnerTest, AnAppThatQuitsEndsTheRunWithTheExpectationsSoFar) {
+    quitAt = 30;
+    EXPECT_EQ(Run("wait 0.1\nexpect-scene Here\nwait 10\nexpect-scene Never\n"), 0);
+    EXPECT_EQ(frames, 30);
+}
+
+TEST_F(ScriptRunnerTest, WaitAndFramesAdvanceVirtualTimeExactly) {
+    double start = Time::time();
+    EXPECT_EQ(Run("wait 1\nframes 30\n"), 0);
+    EXPECT_EQ(frames, 90);
+    EXPECT_NEAR(Time::time() - start, 1.5, 1e-6);
+}
+
+}  // namespace
+}  // namespace wl::test

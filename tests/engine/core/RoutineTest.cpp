@@ -1,0 +1,129 @@
+#include "tests/support/EngineTestSupport.h"
+
+#include "platform/engine/core/Time.h"
+
+namespace wl::test {
+namespace {
+
+class RoutineTest : public EngineTest {
+protected:
+    Probe* MakeProbe() {
+        auto go = std::make_unique<GameObject>("R");
+        auto* p = go->AddComponent<Probe>();
+        scene->AddRoot(std::move(go));
+        return p;
+    }
+    std::vector<std::pair<std::string, int64_t>> log;
+    void Mark(const std::string& what) { log.push_back({what, Time::frameCount()}); }
+};
+
+TEST_F(RoutineTest, EachWaitResumesOnItsFrame) {
+    Probe* p = MakeProbe();
+    bool flag = false;
+    auto op = std::make_shared<AsyncOperation>();
+    auto child = [this]() -> Routine {
+        Mark("child");
+        co_await NextFrame{};
+        Mark("child done");
+    };
+    auto body = [&]() -> Routine {
+        Mark("start");
+        co_await NextFrame{};
+        Mark("next");
+        co_await WaitForSeconds{0.5f};
+        Mark("seconds");
+        co_await WaitUntil{[&] { return flag; }};
+        Mark("until");
+        co_await op;
+        Mark("async");
+        co_await child();
+        Mark("after child");
+        co_await WaitForEndOfFrame{};
+        Mark("end of frame");
+    };
+    p->StartCoroutine(body());
+    EXPECT_EQ(log.back().first, "start");
+    Frames(1);
+    EXPECT_EQ(log.back().first, "next");
+    int64_t nextFrame = log.back().second;
+    Frames(29);  // 29/60 s
+    EXPECT_EQ(log.back().first, "next");
+    Frames(1);  // 30/60 s
+    EXPECT_EQ(log.back().first, "seconds");
+    EXPECT_EQ(log.back().second, nextFrame + 30);
+    Frames(3);
+    EXPECT_EQ(log.back().first, "seconds");
+    flag = true;
+    Frames(1);
+    EXPECT_EQ(log.back().first, "until");
+    op->Finish();
+    Frames(1);
+    EXPECT_EQ(log.back().first, "child");
+    Frames(1);  // the parent goes on in the frame its child ends, up to the end of that frame
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(log[log.size() - 3].first, "child done");
+    EXPECT_EQ(log[log.size() - 2].first, "after child");
+    EXPECT_EQ(log.back().first, "end of frame");
+    EXPECT_EQ(log[log.size() - 3].second, log.back().second);
+}
+
+TEST_F(RoutineTest, RoutinesStopWithTheirComponent) {
+    struct Case {
+        const char* name;
+        std::function<void(Probe*)> stop;
+    } cases[] = {
+        {"disable", [](Probe* p) { p->set_enabled(false); }},
+        {"deactivate", [](Probe* p) { p->gameObject()->SetActive(false); }},
+        {"destroy", [](Probe* p) { Destroy(p->gameObject()); }},
+        {"stop all", [](Probe* p) { p->StopAllCoroutines(); }},
+    };
+    for (auto& c : cases) {
+        Probe* p = MakeProbe();
+        int ticks = 0;
+        auto body = [&]() -> Routine {
+            for (;;) {
+                ++ticks;
+                co_await NextFrame{};
+            }
+        };
+        p->StartCoroutine(body());
+        Frames(2);
+        int before = ticks;
+        c.stop(p);
+        Frames(1);  // destruction waits for the end of this frame
+        int after = ticks;
+        EXPECT_LE(after, before + 1) << c.name;
+        Frames(3);
+        EXPECT_EQ(ticks, after) << c.name;
+        EXPECT_EQ(Engine::Instance().routines().Count(), 0u) << c.name;
+    }
+}
+
+TEST_F(RoutineTest, ARoutineMayDisableItsOwnComponent) {
+    Probe* p = MakeProbe();
+    int after = 0;
+    auto body = [&]() -> Routine {
+        co_await NextFrame{};
+        p->set_enabled(false);
+        co_await NextFrame{};
+        ++after;
+    };
+    p->StartCoroutine(body());
+    Frames(4);
+    EXPECT_EQ(after, 0);
+    EXPECT_EQ(Engine::Instance().routines().Count(), 0u);
+}
+
+TEST_F(RoutineTest, ExceptionEndsTheRoutineWithAnError) {
+    Probe* p = MakeProbe();
+    auto body = []() -> Routine {
+        co_await NextFrame{};
+        throw std::runtime_error("boom");
+    };
+    p->StartCoroutine(body());
+    EXPECT_NO_THROW(Frames(2));
+    EXPECT_TRUE(Logged("E Routine failed: boom"));
+}
+
+}  // namespace
+}  // namespace wl::test

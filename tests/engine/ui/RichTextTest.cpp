@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/ui/RichText.h"
+#include "platform/engine/ui/Text.h"
+
+namespace wl::test {
+namespace {
+
+struct ParseCase {
+    const char* name;
+    const char* input;
+    bool markup;
+    std::u32string characters;
+    std::string visible;  // 'v' visible, '.' white space
+    std::string colored;  // 'c' from a colour tag, '-' not
+};
+
+TEST(RichTextTest, CharactersVisibilityAndTagColours) {
+    const ParseCase cases[] = {
+        {"plain ascii", "a b", true, U"a b", "v.v", "---"},
+        {"chinese with ideographic space", "你好\u3000世", true, U"你好\u3000世", "vv.v", "----"},
+        {"colour tag spans its text", "x<color=#00FFFF>yz</color>w", true, U"xyzw", "vvvv", "-cc-"},
+        {"bold and size tags vanish", "<b>a</b><size=40>b</size>", true, U"ab", "vv", "--"},
+        {"unknown tag stays text", "<u>a", true, U"<u>a", "vvvv", "----"},
+        {"unclosed bracket stays text", "a<b", true, U"a<b", "vvv", "---"},
+        {"stray closing tag stays text", "</b>", true, U"</b>", "vvvv", "----"},
+        {"markup off keeps tags", "<b>a</b>", false, U"<b>a</b>", "vvvvvvvv", "--------"},
+        {"bad colour stays text", "<color=#12>a", true, U"<color=#12>a", "vvvvvvvvvvvv", "------------"},
+        {"malformed utf-8 becomes replacement", "a\xff", true, U"a\uFFFD", "vv", "--"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto glyphs = RichText::Parse(c.input, c.markup);
+        std::u32string chars;
+        std::string visible, colored;
+        for (auto& g : glyphs) {
+            chars.push_back(g.character);
+            visible.push_back(g.isVisible ? 'v' : '.');
+            colored.push_back(g.hasColor ? 'c' : '-');
+        }
+        EXPECT_TRUE(chars == c.characters);
+        EXPECT_EQ(visible, c.visible);
+        EXPECT_EQ(colored, c.colored);
+    }
+}
+
+TEST(RichTextTest, StylesNestAndCloseInnermostFirst) {
+    auto g = RichText::Parse("<color=red>a<color=#0000FF80>b</color>c</color><b><i>d</i></b><size=30>e", true);
+    ASSERT_EQ(g.size(), 5u);
+    EXPECT_EQ(g[0].color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(g[1].color, Color::FromBytes(0, 0, 255, 128));
+    EXPECT_EQ(g[2].color, (Color{1, 0, 0, 1}));
+    EXPECT_TRUE(g[3].bold && g[3].italic);
+    EXPECT_FALSE(g[2].bold);
+    EXPECT_EQ(g[4].size, 30);
+    EXPECT_EQ(g[3].size, 0);
+}
+
+TEST(TextTest, LayoutFillsPerCharacterColoursFromTagsAndBaseColour) {
+    Text t;
+    t.color = {1, 1, 1, 0};
+    t.text = "a<color=#FF0000>b</color> c";
+    EXPECT_EQ(t.CharColor(0), t.color);  // not laid out yet
+    t.ForceMeshUpdate();
+    ASSERT_EQ(t.characterCount(), 4);
+    EXPECT_EQ(t.charColors, (std::vector<Color>{t.color, {1, 0, 0, 1}, t.color, t.color}));
+    t.charColors[3] = {0, 1, 1, 1};
+    EXPECT_EQ(t.CharColor(3), (Color{0, 1, 1, 1}));
+
+    // A new line of the same length starts from fresh colours.
+    t.text = "wxyz";
+    t.ForceMeshUpdate();
+    EXPECT_EQ(t.CharColor(3), t.color);
+    t.charColors.clear();
+    EXPECT_EQ(t.CharColor(1), t.color);
+}
+
+}  // namespace
+}  // namespace wl::test

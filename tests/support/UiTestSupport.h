@@ -1,0 +1,58 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/engine/core/Canvas.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/core/RectTransform.h"
+#include "platform/engine/core/Registry.h"
+#include "platform/engine/core/Screen.h"
+#include "platform/engine/ui/UiClasses.h"
+#include "tests/support/EngineTestSupport.h"
+
+namespace wl::test {
+
+// An 800x600 screen, input and the event system installed, pointers and selection cleared.
+class UiTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Transform::Register(Registry::Instance());
+        RectTransform::Register(Registry::Instance());
+        UiClasses::Register(Registry::Instance());
+        Screen::SetSize(800, 600);
+        Input::Reset();
+        EventSystem::Reset();
+        EventSystem::Install();
+    }
+    void TearDown() override {
+        Input::Reset();
+        EventSystem::Reset();
+        EngineTest::TearDown();
+    }
+
+    GameObject* AddCanvas(const std::string& name, int sortingOrder = 0) {
+        auto go = std::make_unique<GameObject>(name, true);
+        go->AddComponent<Canvas>()->sortingOrder = sortingOrder;
+        return scene->AddRoot(std::move(go));
+    }
+    // A child whose rectangle is r in its parent's space (anchored bottom-left).
+    static GameObject* AddRect(GameObject* parent, const std::string& name, Rect r) {
+        auto go = std::make_unique<GameObject>(name, true);
+        auto* rt = static_cast<RectTransform*>(go->transform());
+        rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
+        rt->anchoredPosition = {r.x, r.y};
+        rt->sizeDelta = {r.width, r.height};
+        return parent->AddChild(std::move(go));
+    }
+    static RectTransform* RT(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
+
+    // One frame with a finger change fed before it.
+    void Down(int id, Vector2 p) { Input::SetFinger(id, p, true), Frames(1); }
+    void Move(int id, Vector2 p) { Input::SetFinger(id, p, true), Frames(1); }
+    void Up(int id, Vector2 p) { Input::SetFinger(id, p, false), Frames(1); }
+    void Tap(Vector2 p) { Down(0, p), Up(0, p), Frames(1); }
+};
+
+}  // namespace wl::test
