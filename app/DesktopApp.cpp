@@ -25,6 +25,7 @@
 #include "platform/desktop/device/XdgDataHome.h"
 #include "platform/engine/core/AssetPaths.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/FrameRate.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Screen.h"
 #include "platform/engine/core/Time.h"
@@ -34,11 +35,6 @@
 
 namespace wl {
 
-namespace {
-constexpr float kStep = 1.f / 60.f;
-constexpr int kContentPort = 8212;
-}
-
 DesktopApp::DesktopApp(CommandLine options)
     : options_(std::move(options)), root_(ProjectRoot::Default()) {}
 
@@ -46,17 +42,16 @@ DesktopApp::~DesktopApp() { Engine::Instance().Reset(); }
 
 void DesktopApp::StartContentServer() {
     // A fresh checkout plays end to end: the sample content is served on loopback.
-    server_ = std::make_unique<ContentServer>(root_ + "/samples/server",
-                                              "/magic/");
-    int port = server_->Start(kContentPort, true);
+    server_ = std::make_unique<ContentServer>(root_ + "/samples/server", Global::kContentPath);
+    int port = server_->Start(Global::kContentPort, true);
     if (port < 0) {
         Log::Error("Content server could not start; stories cannot be downloaded");
         return;
     }
-    if (port != kContentPort) {
+    if (port != Global::kContentPort) {
         Global::host = server_->BaseUrl();
-        Log::Warning("Port {0} is taken; content server on port {1}, host is now {2}", kContentPort,
-                     port, Global::host);
+        Log::Warning("Port {0} is taken; content server on port {1}, host is now {2}",
+                     Global::kContentPort, port, Global::host);
     } else {
         Log::Info("Content server on {0}", server_->BaseUrl());
     }
@@ -134,7 +129,7 @@ void DesktopApp::KeepPaceWithNetwork() {
     using Clock = std::chrono::steady_clock;
     auto now = Clock::now();
     if (services_ && services_->http().InFlight() > 0) {
-        auto due = lastStep_ + std::chrono::microseconds(16667);
+        auto due = lastStep_ + FrameRate::kPeriod;
         if (due > now) std::this_thread::sleep_until(due);
         now = Clock::now();
     }
@@ -155,7 +150,7 @@ int DesktopApp::RunScript() {
     std::stringstream ss;
     ss << in.rdbuf();
     // The runner listens before setup, so the script sees every line of the start.
-    ScriptRunner runner([this] { return Step(kStep); });
+    ScriptRunner runner([this] { return Step(FrameRate::kStep); });
     runner.screenshotDir = options_.screenshotDir;
     runner.screenshot = [this](const std::string& path) {
         std::string error;
@@ -177,17 +172,17 @@ int DesktopApp::RunFree() {
     auto next = Clock::now();
     if (screen_->headless()) {
         // Virtual steps paced to real time, until the app quits.
-        while (Step(kStep)) {
-            next += std::chrono::microseconds(16667);
+        while (Step(FrameRate::kStep)) {
+            next += FrameRate::kPeriod;
             std::this_thread::sleep_until(next);
         }
         return 0;
     }
     // A window runs on real time; a long stall counts as a tenth of a second at most.
     auto last = Clock::now();
-    float dt = kStep;
+    float dt = FrameRate::kStep;
     while (Step(dt)) {
-        next = last + std::chrono::microseconds(16667);
+        next = last + FrameRate::kPeriod;
         std::this_thread::sleep_until(next);
         auto now = Clock::now();
         dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());

@@ -12,12 +12,14 @@
 namespace wl {
 
 namespace {
-constexpr const char* kDefaultHost = "http://127.0.0.1:8212/magic/";
 constexpr const char* kDefaultPingHost = "www.baidu.com";
 constexpr int kPingTimeoutMs = 3000;
+std::string DefaultHost() {
+    return "http://127.0.0.1:" + std::to_string(Global::kContentPort) + Global::kContentPath;
+}
 }  // namespace
 
-std::string Global::host = kDefaultHost;
+std::string Global::host = DefaultHost();
 Language Global::language = Language::CN;
 std::string Global::activedSceneName;
 bool Global::bASRValid = false;
@@ -72,7 +74,7 @@ void Global::ToastText(const std::string& text) {
 }
 
 void Global::ResetToDefaults() {
-    host = kDefaultHost;
+    host = DefaultHost();
     language = Language::CN;
     activedSceneName.clear();
     bASRValid = false;

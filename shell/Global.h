@@ -9,6 +9,10 @@ enum class Language : int32_t { CN = 0, EN = 1 };
 // Process-wide run-time settings and device services; lives through every scene change.
 class Global {
 public:
+    // The built-in content server: loopback, this port and this path (the default host).
+    static constexpr int kContentPort = 8212;
+    static constexpr const char* kContentPath = "/magic/";
+
     static std::string host;
     static Language language;
     static std::string activedSceneName;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/desktop/script/ScriptRunner.h"
+#include "platform/engine/core/FrameRate.h"
 #include "platform/engine/input/Input.h"
 
 namespace wl {
@@ -11,8 +12,6 @@ namespace {
 
 using C = const ScriptCommand&;
 using R = ScriptRunner&;
-
-constexpr double kFps = 60;
 
 // "OBJECT" (first active object of that name) or "X Y" from argument i on.
 bool Point(R r, C c, size_t i, Vector2& out) {
@@ -34,7 +33,9 @@ bool Point(R r, C c, size_t i, Vector2& out) {
     return true;
 }
 
-int FramesFor(double seconds) { return std::max(2, int(std::lround(seconds * kFps))); }
+int FramesFor(double seconds) {
+    return std::max(2, int(std::lround(seconds * FrameRate::kPerSecond)));
+}
 
 bool Tap(R r, C c) {
     Vector2 p;

@@ -7,13 +7,15 @@ Takes a free loopback port and writes it to PORT_FILE before it returns; runs in
 background and stops when PARENT_PID ends (or after two minutes at most)."""
 import http.server
 import os
+import re
 import sys
 import threading
 import time
 
 ROOT, PORT_FILE, PARENT = sys.argv[1], sys.argv[2], int(sys.argv[3])
 SPREAD = float(sys.argv[4]) if len(sys.argv) > 4 else 4.0
-SAMPLE_BASE = "http://127.0.0.1:8212/magic/"
+# The sample manifest names the usual loopback server, whatever its port.
+SAMPLE_BASE = re.compile(rb"http://127\.0\.0\.1:[0-9]+/magic/")
 OWN_BASE = ""  # set once the port is known
 
 
@@ -31,7 +33,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return
         body = open(path, "rb").read()
         if path.endswith(".xml"):
-            body = body.replace(SAMPLE_BASE.encode(), OWN_BASE.encode())
+            body = SAMPLE_BASE.sub(OWN_BASE.encode(), body)
         self.send_response(200)
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
