@@ -1,11 +1,18 @@
-#include "tools/ArgList.h"
+#include "app/ArgList.h"
 
 #include <algorithm>
 
 namespace wl {
 
+namespace {
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+}  // namespace
+
 bool ArgList::Parse(const std::vector<std::string>& words,
-                    const std::vector<std::string>& valueOptions, std::string& error) {
+                    const std::vector<std::string>& valueOptions, std::string& error,
+                    const std::vector<std::string>& flags) {
     for (size_t i = 0; i < words.size(); ++i) {
         const std::string& w = words[i];
         if (w == "--help" || w == "-h") {
@@ -17,7 +24,11 @@ bool ArgList::Parse(const std::vector<std::string>& words,
             continue;
         }
         const std::string name = w.substr(2);
-        if (std::find(valueOptions.begin(), valueOptions.end(), name) == valueOptions.end()) {
+        if (Contains(flags, name)) {
+            flags_.insert(name);
+            continue;
+        }
+        if (!Contains(valueOptions, name)) {
             error = "unknown option " + w;
             return false;
         }

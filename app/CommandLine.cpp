@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
 
-#include <cstring>
-#include <map>
+#include <utility>
+#include <vector>
+
+#include "app/ArgList.h"
 
 namespace wl {
 
@@ -12,30 +14,33 @@ const char* CommandLine::Usage() {
 }
 
 std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string& error) {
-    CommandLine cl;
-    const std::map<std::string, std::string CommandLine::*> valued = {
-        {"--profile", &CommandLine::profile},       {"--script", &CommandLine::script},
-        {"--data-dir", &CommandLine::dataDir},      {"--screenshot-dir", &CommandLine::screenshotDir},
-        {"--host", &CommandLine::host},             {"--record", &CommandLine::recordDir},
-        {"--assets", &CommandLine::assetsDir},
+    const std::vector<std::pair<std::string, std::string CommandLine::*>> valued = {
+        {"profile", &CommandLine::profile},   {"script", &CommandLine::script},
+        {"data-dir", &CommandLine::dataDir},  {"screenshot-dir", &CommandLine::screenshotDir},
+        {"host", &CommandLine::host},         {"record", &CommandLine::recordDir},
+        {"assets", &CommandLine::assetsDir},
     };
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--headless") {
-            cl.headless = true;
-        } else if (a == "--help" || a == "-h") {
-            cl.help = true;
-        } else if (auto it = valued.find(a); it != valued.end()) {
-            if (i + 1 >= argc || std::strlen(argv[i + 1]) == 0) {
-                error = a + " needs a value";
-                return std::nullopt;
-            }
-            cl.*(it->second) = argv[++i];
-        } else {
-            error = "unknown argument '" + a + "'";
+    std::vector<std::string> names;
+    for (const auto& v : valued) names.push_back(v.first);
+    ArgList a;
+    if (!a.Parse({argv + 1, argv + argc}, names, error, {"headless"})) return std::nullopt;
+    if (!a.Positionals().empty()) {
+        error = "unknown argument '" + a.Positionals()[0] + "'";
+        return std::nullopt;
+    }
+    CommandLine cl;
+    for (const auto& [name, field] : valued) {
+        auto value = a.Option(name);
+        if (!value) continue;
+        // An empty value is a slip (an unset shell variable), not a choice.
+        if (value->empty()) {
+            error = "option --" + name + " needs a value";
             return std::nullopt;
         }
+        cl.*field = *value;
     }
+    cl.headless = a.Flag("headless");
+    cl.help = a.Help();
     return cl;
 }
 

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
+#include "app/ArgList.h"
 #include "content/CRC32.h"
-#include "tools/ArgList.h"
 
 namespace wl {
 

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/ArgList.h"
 #include "content/ManifestBuilder.h"
 #include "content/ManifestFile.h"
 #include "content/StoryData.h"
 #include "platform/services/DataDirectory.h"
-#include "tools/ArgList.h"
 
 namespace wl {
 

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
+#include "app/ArgList.h"
 #include "content/ManifestFile.h"
 #include "platform/services/DataDirectory.h"
-#include "tools/ArgList.h"
 
 namespace wl {
 

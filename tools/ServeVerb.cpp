@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/ArgList.h"
 #include "platform/desktop/net/ContentServer.h"
-#include "tools/ArgList.h"
 
 namespace wl {
 

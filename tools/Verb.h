@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/ArgList.h"
+#include "app/ArgList.h"
 
 namespace wl {
 
