@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/engine/core/AssetPaths.h"
+#include "platform/engine/core/PrefabOverrides.h"
 #include "platform/engine/core/Registry.h"
 #include "platform/engine/core/Scene.h"
 #include "platform/engine/core/Transform.h"
@@ -44,8 +45,9 @@ std::unique_ptr<GameObject> BuildObject(const nlohmann::json& j, SceneContext& c
                                         std::vector<PendingFields>& pending, PrefabStore& prefabs,
                                         int depth);
 
-// {"prefab": "Panels/QuitPanel", "name": ..., "active": ..., "rect": ...}: the object tree of
-// assets/prefabs/Panels/QuitPanel.json, with the given keys replacing the prefab's own.
+// {"prefab": "Panels/QuitPanel", "name": ..., "active": ..., "rect": ..., "overrides": ...}: the
+// object tree of assets/prefabs/Panels/QuitPanel.json, with the given keys replacing the prefab's
+// own and the overrides changing objects inside it.
 std::unique_ptr<GameObject> BuildPrefab(const nlohmann::json& j, SceneContext& ctx,
                                         std::vector<PendingFields>& pending, PrefabStore& prefabs,
                                         int depth) {
@@ -62,6 +64,7 @@ std::unique_ptr<GameObject> BuildPrefab(const nlohmann::json& j, SceneContext& c
     }
     for (const char* key : {"name", "active", "rect", "transform"})
         if (j.contains(key)) (*doc)[key] = j[key];
+    if (j.contains("overrides")) PrefabOverrides::Apply(*doc, j["overrides"], path, ctx);
     prefabs.push_back(std::move(doc));
     return BuildObject(*prefabs.back(), ctx, pending, prefabs, depth + 1);
 }

@@ -13,7 +13,8 @@ namespace wl {
 //   {"name": "Panel", "active": true, "rect": {...RectTransform fields...} | "transform": {...},
 //    "components": [{"type": "Image", "enabled": true, "fields": {...}}], "children": [...]}
 // An entry {"prefab": "Panels/X", ...} builds assets/prefabs/Panels/X.json in its place; its
-// "name", "active", "rect" and "transform" may be given to replace the prefab's.
+// "name", "active", "rect" and "transform" may be given to replace the prefab's, and
+// "overrides" changes objects inside it (see PrefabOverrides).
 // Unknown classes and fields are errors that name them; the rest of the tree still loads.
 class SceneLoader {
 public:

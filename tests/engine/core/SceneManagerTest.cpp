@@ -91,7 +91,8 @@ TEST_F(SceneManagerTest, PrefabsBuildInPlaceWithTheirOverrides) {
               "fields": {"tag": "inner", "other": "Anchor"}}]}]})";
     Write("WithPrefab", R"({"objects": [{"name": "Anchor"},
         {"prefab": "Panels/Box", "name": "BoxA", "active": false},
-        {"prefab": "Panels/Box"}, {"prefab": "../One"}, {"prefab": "Panels/Missing"}]})");
+        {"prefab": "Panels/Box"}, {"prefab": "../One"}, {"prefab": "Panels/Missing"},
+        {"prefab": "Panels/Box", "name": "BoxB", "overrides": {"Inner": {"Probe": {"tag": "b"}}}}]})");
     sm().LoadScene("WithPrefab");
     Frames(1);
     Scene* s = Engine::Instance().scene();
@@ -100,6 +101,12 @@ TEST_F(SceneManagerTest, PrefabsBuildInPlaceWithTheirOverrides) {
     auto* inner = s->Find("Box/Inner")->GetComponent<Probe>();
     ASSERT_NE(inner, nullptr);
     EXPECT_EQ(inner->other.Get(), s->Find("Anchor"));
+    // Overrides change their own copy of the prefab only.
+    EXPECT_EQ(inner->tag, "inner");
+    auto* changed = s->Find("BoxB/Inner")->GetComponent<Probe>();
+    ASSERT_NE(changed, nullptr);
+    EXPECT_EQ(changed->tag, "b");
+    EXPECT_EQ(changed->other.Get(), s->Find("Anchor"));
     EXPECT_TRUE(Logged("bad prefab reference \"../One\""));
     EXPECT_TRUE(Logged("prefab 'Panels/Missing'"));
 }
