@@ -9,14 +9,14 @@
 namespace wl {
 
 namespace {
-void Show(const Handle<GameObject>& view, bool on) {
+void ShowDescription(const Handle<GameObject>& view, bool on) {
     if (GameObject* go = view.Get()) go->SetActive(on);
 }
 }  // namespace
 
 void PrivacyPanel::Start() {
-    Show(privacyDesc, false);
-    Show(userAgreeDesc, false);
+    ShowDescription(privacyDesc, false);
+    ShowDescription(userAgreeDesc, false);
     // Consent given earlier: gone before the first frame is drawn.
     if (SettingsKeys::Read(SettingsKeys::SHOW_PRIVACY) != 1) OnOK();
 }
@@ -32,10 +32,10 @@ void PrivacyPanel::OnCancel() {
     if (Services::device) Services::device->Quit();
 }
 
-void PrivacyPanel::OnShowPrivacy() { Show(privacyDesc, true); }
-void PrivacyPanel::OnHidePrivacy() { Show(privacyDesc, false); }
-void PrivacyPanel::OnShowUserAgree() { Show(userAgreeDesc, true); }
-void PrivacyPanel::OnHideUserAgree() { Show(userAgreeDesc, false); }
+void PrivacyPanel::OnShowPrivacy() { ShowDescription(privacyDesc, true); }
+void PrivacyPanel::OnHidePrivacy() { ShowDescription(privacyDesc, false); }
+void PrivacyPanel::OnShowUserAgree() { ShowDescription(userAgreeDesc, true); }
+void PrivacyPanel::OnHideUserAgree() { ShowDescription(userAgreeDesc, false); }
 
 void PrivacyPanel::Register(Registry& r) {
     r.Class<PrivacyPanel>()

@@ -7,7 +7,7 @@
 namespace wl {
 
 namespace {
-void Show(const Handle<GameObject>& view, bool on) {
+void ShowDocument(const Handle<GameObject>& view, bool on) {
     if (GameObject* go = view.Get()) go->SetActive(on);
 }
 }  // namespace
@@ -21,8 +21,8 @@ std::string SettingPanel::RecognitionLabel() {
 }
 
 void SettingPanel::Start() {
-    Show(privacyPolicyPanel, false);
-    Show(userAgreementPanel, false);
+    ShowDocument(privacyPolicyPanel, false);
+    ShowDocument(userAgreementPanel, false);
     ShowLabels();
 }
 
@@ -45,8 +45,8 @@ void SettingPanel::ChangeRecognationMode() {
     if (Text* t = recognationText.Get()) t->text = RecognitionLabel();
 }
 
-void SettingPanel::ShowPrivacyPolicy() { Show(privacyPolicyPanel, true); }
-void SettingPanel::ShowUserAgreement() { Show(userAgreementPanel, true); }
+void SettingPanel::ShowPrivacyPolicy() { ShowDocument(privacyPolicyPanel, true); }
+void SettingPanel::ShowUserAgreement() { ShowDocument(userAgreementPanel, true); }
 
 int SettingPanel::HookShown(Component* owner, std::function<void(bool)> fn) {
     int id = nextHookId_++;

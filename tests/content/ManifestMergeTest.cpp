@@ -21,7 +21,7 @@ std::string E(const std::string& name, int downloaded, float version, const std:
 }
 
 // Single quotes: SaveXML never writes them, so a file still using them was not rewritten.
-std::string Doc(const std::string& version, const std::string& entries) {
+std::string Xml(const std::string& version, const std::string& entries) {
     return "<?xml version='1.0' encoding='utf-8'?>\n<Contents Version='" + version + "'>\n" +
            entries + "\n</Contents>\n";
 }
@@ -66,61 +66,61 @@ TEST_P(ManifestMergeTest, GivesTheAppsResult) {
     }
 }
 
-const std::string kLocal = Doc("2", E("apple", 1, 1, "old/apple", 11, "2") + E("bee", 1, 3, "old/bee", 22) +
+const std::string kLocal = Xml("2", E("apple", 1, 1, "old/apple", 11, "2") + E("bee", 1, 3, "old/bee", 22) +
                                         E("cat", 0, 1, "old/cat"));
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, ManifestMergeTest,
     ::testing::Values(
         MergeCase{"same_root_version_merges_nothing_and_does_not_rewrite", kLocal,
-                  Doc("2", E("apple", 0, 9, "new/apple") + E("zebra", 0, 1, "new/zebra")),
+                  Xml("2", E("apple", 0, 9, "new/apple") + E("zebra", 0, 1, "new/zebra")),
                   std::vector<Content>{{"apple", 1, "old/apple", true, 11, 2, 0},
                                        {"bee", 3, "old/bee", true, 22, 1, 0},
                                        {"cat", 1, "old/cat", false, 0, 1, 0}},
                   2, true},
-        MergeCase{"lower_server_root_merges_nothing", kLocal, Doc("1.5", E("apple", 0, 9, "x")),
+        MergeCase{"lower_server_root_merges_nothing", kLocal, Xml("1.5", E("apple", 0, 9, "x")),
                   std::vector<Content>{{"apple", 1, "old/apple", true, 11, 2, 0},
                                        {"bee", 3, "old/bee", true, 22, 1, 0},
                                        {"cat", 1, "old/cat", false, 0, 1, 0}},
                   2, true},
         MergeCase{"unchanged_entry_version_keeps_state_takes_url_crc_prize", kLocal,
-                  Doc("3", E("apple", 0, 1, "new/apple", 99, "5")),
+                  Xml("3", E("apple", 0, 1, "new/apple", 99, "5")),
                   std::vector<Content>{{"apple", 1, "new/apple", true, 99, 5, 0},
                                        {"bee", 3, "old/bee", true, 22, 1, 0},
                                        {"cat", 1, "old/cat", false, 0, 1, 0}},
                   3, false},
         MergeCase{"lower_entry_version_keeps_state_takes_lower_version", kLocal,
-                  Doc("3", E("bee", 0, 2, "new/bee", 23)),
+                  Xml("3", E("bee", 0, 2, "new/bee", 23)),
                   std::vector<Content>{{"apple", 1, "old/apple", true, 11, 2, 0},
                                        {"bee", 2, "new/bee", true, 23, 1, 0},
                                        {"cat", 1, "old/cat", false, 0, 1, 0}},
                   3, false},
         MergeCase{"higher_entry_version_clears_downloaded", kLocal,
-                  Doc("3", E("apple", 1, 1.5f, "new/apple", 12, "")),
+                  Xml("3", E("apple", 1, 1.5f, "new/apple", 12, "")),
                   std::vector<Content>{{"apple", 1.5f, "new/apple", false, 12, 1, 0},
                                        {"bee", 3, "old/bee", true, 22, 1, 0},
                                        {"cat", 1, "old/cat", false, 0, 1, 0}},
                   3, false},
         MergeCase{"names_differing_in_case_are_one_entry_keeping_local_case", kLocal,
-                  Doc("3", E("APPLE", 0, 1, "new/apple") + E("Bee", 0, 4, "new/bee")),
+                  Xml("3", E("APPLE", 0, 1, "new/apple") + E("Bee", 0, 4, "new/bee")),
                   std::vector<Content>{{"apple", 1, "new/apple", true, 0, 1, 0},
                                        {"bee", 4, "new/bee", false, 0, 1, 0},
                                        {"cat", 1, "old/cat", false, 0, 1, 0}},
                   3, false},
         MergeCase{"new_entries_appended_in_server_order_with_their_own_state", kLocal,
-                  Doc("3", E("zebra", 1, 1, "z") + E("cat", 0, 1, "c2") + E("yak", 0, 2, "y")),
+                  Xml("3", E("zebra", 1, 1, "z") + E("cat", 0, 1, "c2") + E("yak", 0, 2, "y")),
                   std::vector<Content>{{"apple", 1, "old/apple", true, 11, 2, 0},
                                        {"bee", 3, "old/bee", true, 22, 1, 0},
                                        {"cat", 1, "c2", false, 0, 1, 0},
                                        {"zebra", 1, "z", true, 0, 1, 0},
                                        {"yak", 2, "y", false, 0, 1, 0}},
                   3, false},
-        MergeCase{"duplicate_server_names_hit_the_first_match_again", Doc("1", E("a", 1, 1, "l")),
-                  Doc("2", E("b", 0, 1, "b1") + E("A", 0, 1, "a1") + E("B", 0, 2, "b2")),
+        MergeCase{"duplicate_server_names_hit_the_first_match_again", Xml("1", E("a", 1, 1, "l")),
+                  Xml("2", E("b", 0, 1, "b1") + E("A", 0, 1, "a1") + E("B", 0, 2, "b2")),
                   std::vector<Content>{{"a", 1, "a1", true, 0, 1, 0}, {"b", 2, "b2", false, 0, 1, 0}},
                   2, false},
         MergeCase{"no_local_copy_takes_the_server_copy_whole", std::nullopt,
-                  Doc("4", E("apple", 1, 2, "s/apple", 5)),
+                  Xml("4", E("apple", 1, 2, "s/apple", 5)),
                   std::vector<Content>{{"apple", 2, "s/apple", true, 5, 1, 0}}, 4, false},
         MergeCase{"server_unreadable_resaves_local", kLocal, std::string("<Contents"),
                   std::vector<Content>{{"apple", 1, "old/apple", true, 11, 2, 0},
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        {"bee", 3, "old/bee", true, 22, 1, 0},
                                        {"cat", 1, "old/cat", false, 0, 1, 0}},
                   2, false},
-        MergeCase{"local_unreadable_writes_nothing", std::string("garbage"), Doc("3", E("a", 0, 1, "u")),
+        MergeCase{"local_unreadable_writes_nothing", std::string("garbage"), Xml("3", E("a", 0, 1, "u")),
                   std::nullopt, -1, true},
         MergeCase{"neither_readable_writes_nothing", std::nullopt, std::string("<x/>"), std::nullopt,
                   -7, true}),
@@ -142,7 +142,7 @@ TEST(ManifestMergeStopTest, MalformedEntryStopsBeforeAnyWrite) {
     test::TempDir dir;
     const std::string l = dir / "Wordlark.xml", s = dir / "Wordlark_bk.xml";
     test::TempDir::Put(l, kLocal);
-    test::TempDir::Put(s, Doc("5", "<Content Name='a' Downloaded='0'/>"));
+    test::TempDir::Put(s, Xml("5", "<Content Name='a' Downloaded='0'/>"));
     ContentList contents;
     float version = 0;
     EXPECT_FALSE(ManifestFile::MegreContent(l, s, contents, version));

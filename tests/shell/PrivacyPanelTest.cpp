@@ -9,14 +9,14 @@
 namespace wl::test {
 namespace {
 
-constexpr const char* kPanel = "Canvas/PrivacyPanel";
+constexpr const char* kPrivacyPanel = "Canvas/PrivacyPanel";
 
 class PrivacyPanelTest : public PanelSceneTest {
 protected:
     // Builds the panel and records its decisions from before its first frame.
     void Open() {
         LoadWithPrefab("Panels/PrivacyPanel");
-        panel = Find(kPanel)->GetComponent<PrivacyPanel>();
+        panel = Find(kPrivacyPanel)->GetComponent<PrivacyPanel>();
         ASSERT_NE(panel, nullptr);
         panel->ResultAction += [this](bool accepted) { results.push_back(accepted); };
         Frames(1);
@@ -37,9 +37,9 @@ TEST_F(PrivacyPanelTest, ShowsOnlyUntilConsentWasStored) {
         Open();
         SCOPED_TRACE(c.stored ? std::to_string(*c.stored) : "absent");
         EXPECT_EQ(Errors(), 0) << "the prefab builds without errors";
-        EXPECT_EQ(Active(kPanel), c.shown);
-        EXPECT_FALSE(Find(kPanel + std::string("/privacyDesc"))->activeSelf());
-        EXPECT_FALSE(Find(kPanel + std::string("/userAgreeDesc"))->activeSelf());
+        EXPECT_EQ(Active(kPrivacyPanel), c.shown);
+        EXPECT_FALSE(Find(kPrivacyPanel + std::string("/privacyDesc"))->activeSelf());
+        EXPECT_FALSE(Find(kPrivacyPanel + std::string("/userAgreeDesc"))->activeSelf());
         // Accepting at start is a real acceptance: stored and reported.
         EXPECT_EQ(results, c.shown ? std::vector<bool>{} : std::vector<bool>{true});
         EXPECT_EQ(store->GetInt("SHOW_PRIVACY", 99), c.shown ? (c.stored ? 1 : 99) : 0);
@@ -49,13 +49,13 @@ TEST_F(PrivacyPanelTest, ShowsOnlyUntilConsentWasStored) {
 TEST_F(PrivacyPanelTest, AcceptingHidesAndRemembers) {
     Open();
     Tap("OnOK");
-    EXPECT_FALSE(Active(kPanel));
+    EXPECT_FALSE(Active(kPrivacyPanel));
     EXPECT_EQ(store->GetInt("SHOW_PRIVACY", 99), 0);
     EXPECT_EQ(results, std::vector<bool>{true});
     EXPECT_FALSE(device->QuitRequested());
 
     Open();  // the next launch
-    EXPECT_FALSE(Active(kPanel));
+    EXPECT_FALSE(Active(kPrivacyPanel));
 }
 
 TEST_F(PrivacyPanelTest, DecliningQuitsAndAsksAgainNextTime) {
@@ -67,7 +67,7 @@ TEST_F(PrivacyPanelTest, DecliningQuitsAndAsksAgainNextTime) {
 
     results.clear();
     Open();
-    EXPECT_TRUE(Active(kPanel));
+    EXPECT_TRUE(Active(kPrivacyPanel));
     EXPECT_TRUE(results.empty());
 }
 
@@ -75,7 +75,7 @@ TEST_F(PrivacyPanelTest, WorksWithoutSubscribers) {
     LoadWithPrefab("Panels/PrivacyPanel");
     Frames(1);
     Tap("OnOK");
-    EXPECT_FALSE(Active(kPanel));
+    EXPECT_FALSE(Active(kPrivacyPanel));
     EXPECT_EQ(store->GetInt("SHOW_PRIVACY", 99), 0);
 }
 
@@ -90,13 +90,13 @@ TEST_F(PrivacyPanelTest, DocumentViewsOpenAndCloseFromTheirButtons) {
     Open();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.view);
-        std::string view = kPanel + std::string("/") + c.view;
-        Tap(kPanel + std::string("/Dialog/") + c.show);
+        std::string view = kPrivacyPanel + std::string("/") + c.view;
+        Tap(kPrivacyPanel + std::string("/Dialog/") + c.show);
         EXPECT_TRUE(Active(view));
-        EXPECT_FALSE(Active(kPanel + std::string("/") + c.other));
+        EXPECT_FALSE(Active(kPrivacyPanel + std::string("/") + c.other));
         Tap(view + "/" + c.hide);
         EXPECT_FALSE(Active(view));
-        EXPECT_TRUE(Active(kPanel)) << "reading a document decides nothing";
+        EXPECT_TRUE(Active(kPrivacyPanel)) << "reading a document decides nothing";
     }
     EXPECT_TRUE(results.empty());
 }

@@ -15,8 +15,8 @@ namespace fs = std::filesystem;
     throw std::runtime_error("device profile " + origin + ": " + what);
 }
 
-std::string Text(const nlohmann::json& doc, const char* key, const std::string& fallback,
-                 const std::string& origin) {
+std::string TextField(const nlohmann::json& doc, const char* key, const std::string& fallback,
+                      const std::string& origin) {
     auto it = doc.find(key);
     if (it == doc.end()) return fallback;
     if (!it->is_string() || it->get<std::string>().empty())
@@ -48,10 +48,10 @@ DeviceProfile DeviceProfile::FromJson(const nlohmann::json& doc, const std::stri
     p.width_ = static_cast<int>(w);
     p.height_ = static_cast<int>(h);
 
-    p.name_ = Text(doc, "name", origin, origin);
-    p.model_ = Text(doc, "model", "Desktop", origin);
-    p.deviceName_ = Text(doc, "deviceName", p.model_, origin);
-    p.systemLanguage_ = Text(doc, "systemLanguage", "English", origin);
+    p.name_ = TextField(doc, "name", origin, origin);
+    p.model_ = TextField(doc, "model", "Desktop", origin);
+    p.deviceName_ = TextField(doc, "deviceName", p.model_, origin);
+    p.systemLanguage_ = TextField(doc, "systemLanguage", "English", origin);
     return p;
 }
 

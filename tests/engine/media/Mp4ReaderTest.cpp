@@ -39,7 +39,7 @@ std::string Trak(int v, const std::string& kind, int w, int h, uint32_t ts, uint
 }
 const std::string kFtyp = Box("ftyp", "isom" + Be(512, 4) + "isomiso2mp41");
 
-struct Good {
+struct Valid {
     const char* name;
     std::string bytes;
     double duration, frameRate;
@@ -47,10 +47,10 @@ struct Good {
     int64_t frames;
 };
 
-class Mp4ReaderGood : public ::testing::TestWithParam<Good> {};
+class Mp4ReaderGood : public ::testing::TestWithParam<Valid> {};
 
 TEST_P(Mp4ReaderGood, ReadsMovieAndVideoTrack) {
-    const Good& g = GetParam();
+    const Valid& g = GetParam();
     VideoClip clip;
     ASSERT_TRUE(Mp4Reader::Read(g.bytes, clip));
     EXPECT_NEAR(clip.duration, g.duration, 1e-6);
@@ -67,30 +67,30 @@ const std::string kV1Moov =
 INSTANTIATE_TEST_SUITE_P(
     Table, Mp4ReaderGood,
     ::testing::Values(
-        Good{"Version0", kFtyp + Box("moov", Mvhd(0, 1000, 2500) +
+        Valid{"Version0", kFtyp + Box("moov", Mvhd(0, 1000, 2500) +
                                                  Trak(0, "vide", 320, 240, 12800, 32000, 75, 512)) +
                              Box("mdat", "xx"),
              2.5, 25, 320, 240, 0, 75},
-        Good{"Version1", kFtyp + kV1Moov, 10, 30000.0 / 1001, 1920, 1080, 0, 300},
-        Good{"UnknownMovieDurationFallsBackToTrack",
+        Valid{"Version1", kFtyp + kV1Moov, 10, 30000.0 / 1001, 1920, 1080, 0, 300},
+        Valid{"UnknownMovieDurationFallsBackToTrack",
              Box("moov", Mvhd(0, 1000, 0xFFFFFFFFu) + Trak(0, "vide", 8, 8, 100, 300, 30, 10)), 3,
              10, 8, 8, 0, 30},
-        Good{"AudioOnly", Box("moov", Mvhd(0, 1000, 1500) + Trak(0, "soun", 0, 0, 8000, 12000, 12, 1000)),
+        Valid{"AudioOnly", Box("moov", Mvhd(0, 1000, 1500) + Trak(0, "soun", 0, 0, 8000, 12000, 12, 1000)),
              1.5, 0, 0, 0, 1, 0},
-        Good{"VideoAndTwoAudioTracks",
+        Valid{"VideoAndTwoAudioTracks",
              Box("moov", Mvhd(0, 10, 20) + Trak(0, "soun", 0, 0, 8000, 16000, 16, 1000) +
                              Trak(0, "vide", 64, 48, 10, 20, 20, 1) +
                              Trak(0, "soun", 0, 0, 8000, 16000, 16, 1000)),
              2, 10, 64, 48, 2, 20},
-        Good{"LargeSizeMoov",
+        Valid{"LargeSizeMoov",
              kFtyp + Be(1, 4) + "moov" + Be(kV1Moov.size() + 8, 8) + kV1Moov.substr(8), 10,
              30000.0 / 1001, 1920, 1080, 0, 300},
-        Good{"SizeZeroRunsToEnd", kFtyp + Be(0, 4) + kV1Moov.substr(4), 10, 30000.0 / 1001, 1920,
+        Valid{"SizeZeroRunsToEnd", kFtyp + Be(0, 4) + kV1Moov.substr(4), 10, 30000.0 / 1001, 1920,
              1080, 0, 300},
-        Good{"TruncatedTrackHeaderLeavesSizeUnknown",
+        Valid{"TruncatedTrackHeaderLeavesSizeUnknown",
              Box("moov", Mvhd(0, 1000, 1000) + Box("trak", Box("tkhd", Full(0) + "abc"))), 1, 0, 0,
              0, 0, 0},
-        Good{"BrokenBoxAfterMoovIsIgnored", kFtyp + kV1Moov + Be(4, 4) + "junk", 10,
+        Valid{"BrokenBoxAfterMoovIsIgnored", kFtyp + kV1Moov + Be(4, 4) + "junk", 10,
              30000.0 / 1001, 1920, 1080, 0, 300}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -104,12 +104,12 @@ std::string Garbage(size_t n) {
     return s;
 }
 
-struct Bad {
+struct Invalid {
     const char* name;
     std::string bytes;
 };
 
-class Mp4ReaderBad : public ::testing::TestWithParam<Bad> {};
+class Mp4ReaderBad : public ::testing::TestWithParam<Invalid> {};
 
 TEST_P(Mp4ReaderBad, Refuses) {
     VideoClip clip;
@@ -119,15 +119,15 @@ TEST_P(Mp4ReaderBad, Refuses) {
 INSTANTIATE_TEST_SUITE_P(
     Table, Mp4ReaderBad,
     ::testing::Values(
-        Bad{"Empty", ""}, Bad{"NoMoov", kFtyp + Box("mdat", "data")},
-        Bad{"MoovWithoutHeader", Box("moov", Trak(0, "vide", 8, 8, 10, 10, 1, 10))},
-        Bad{"ZeroTimescale", Box("moov", Mvhd(0, 0, 100))},
-        Bad{"HeaderCutShort", Box("moov", Box("mvhd", Full(0) + "0123456789"))},
-        Bad{"MoovLongerThanFile", kV1Moov.substr(0, kV1Moov.size() - 1)},
-        Bad{"BoxSmallerThanItsHeader", Be(4, 4) + "ftyp" + kV1Moov},
-        Bad{"LargeSizeSmallerThanHeader", Be(1, 4) + "moov" + Be(12, 8) + kV1Moov},
-        Bad{"LargeSizeBeyondFile", Be(1, 4) + "moov" + Be(uint64_t(1) << 62, 8) + kV1Moov},
-        Bad{"Garbage", Garbage(4096)}),
+        Invalid{"Empty", ""}, Invalid{"NoMoov", kFtyp + Box("mdat", "data")},
+        Invalid{"MoovWithoutHeader", Box("moov", Trak(0, "vide", 8, 8, 10, 10, 1, 10))},
+        Invalid{"ZeroTimescale", Box("moov", Mvhd(0, 0, 100))},
+        Invalid{"HeaderCutShort", Box("moov", Box("mvhd", Full(0) + "0123456789"))},
+        Invalid{"MoovLongerThanFile", kV1Moov.substr(0, kV1Moov.size() - 1)},
+        Invalid{"BoxSmallerThanItsHeader", Be(4, 4) + "ftyp" + kV1Moov},
+        Invalid{"LargeSizeSmallerThanHeader", Be(1, 4) + "moov" + Be(12, 8) + kV1Moov},
+        Invalid{"LargeSizeBeyondFile", Be(1, 4) + "moov" + Be(uint64_t(1) << 62, 8) + kV1Moov},
+        Invalid{"Garbage", Garbage(4096)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Files made by ffmpeg: one with the movie box first, one with it after the media data.
