@@ -1,10 +1,17 @@
-// One frame of the engine loop: an empty scene, a scene of 500 objects that each carry an
-// updating component, a running routine and a tween, and a plain loop doing the same
-// arithmetic on an array (the floor the engine's bookkeeping is measured against).
+// One frame of the engine loop and one scene teardown, each beside a plain loop in the same run:
+// an empty scene; scenes of 500, 10 000 and 20 000 objects that each carry an updating
+// component, a running routine and a tween; a plain loop doing the same arithmetic on an array
+// (the floor the engine's bookkeeping is measured against); the unload of such a scene beside
+// freeing one heap record per object. Counters: live heap blocks and bytes per object after the
+// build, heap allocations per frame.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "app/ClassRegistration.h"
@@ -16,10 +23,31 @@
 #include "platform/engine/anim/TweenManager.h"
 #include "platform/engine/anim/Tweens.h"
 
+namespace {
+// Heap use, counted by the replaced global operator new below. The operators stay out of line
+// so the compiler does not pair an inlined free() with a new-expression.
+std::atomic<long long> g_blocks{0}, g_bytes{0}, g_allocs{0};
+}  // namespace
+
+[[gnu::noinline]] void* operator new(std::size_t n) {
+    void* p = std::malloc(n ? n : 1);
+    if (!p) throw std::bad_alloc();
+    g_blocks.fetch_add(1, std::memory_order_relaxed);
+    g_allocs.fetch_add(1, std::memory_order_relaxed);
+    g_bytes.fetch_add(static_cast<long long>(malloc_usable_size(p)), std::memory_order_relaxed);
+    return p;
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    if (!p) return;
+    g_blocks.fetch_sub(1, std::memory_order_relaxed);
+    g_bytes.fetch_sub(static_cast<long long>(malloc_usable_size(p)), std::memory_order_relaxed);
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+
 namespace wl {
 namespace {
 
-constexpr int kObjects = 500;
 constexpr float kDt = 1.f / 60.f;
 
 // Moves its object along a circle, as a small per-frame script would.
@@ -43,23 +71,6 @@ public:
     }
 };
 
-void BuildScene(bool populated) {
-    Engine::Instance().Reset();
-    TweenManager::Clear();
-    Scene* s = Engine::Instance().scenes().Activate("Bench", nlohmann::json::array());
-    if (!populated) return;
-    for (int i = 0; i < kObjects; ++i) {
-        auto go = std::make_unique<GameObject>("O" + std::to_string(i));
-        auto* o = go->AddComponent<Orbiter>();
-        o->speed = 1 + i * 0.001f;
-        GameObject* raw = s->AddRoot(std::move(go));
-        (void)raw;
-        o->StartCoroutine(o->Count());
-        Tweens::Field(o, &o->glow, 1.f, 1000.f)->SetEase(Ease::InOutSine);
-    }
-    Engine::Instance().Tick(kDt);  // Start runs once
-}
-
 void Setup() {
     static bool once = false;
     if (once) return;
@@ -69,20 +80,50 @@ void Setup() {
     ClassRegistration::InstallSystems();
 }
 
-void BM_EmptyFrame(benchmark::State& state) {
+// Live heap blocks and bytes per object added by building the scene.
+struct HeapPerObject {
+    double blocks = 0, bytes = 0;
+};
+
+HeapPerObject BuildScene(int objects) {
     Setup();
-    BuildScene(false);
+    Engine::Instance().Reset();
+    TweenManager::Clear();
+    Scene* s = Engine::Instance().scenes().Activate("Bench", nlohmann::json::array());
+    const long long blocks0 = g_blocks.load(), bytes0 = g_bytes.load();
+    for (int i = 0; i < objects; ++i) {
+        auto go = std::make_unique<GameObject>("O" + std::to_string(i));
+        auto* o = go->AddComponent<Orbiter>();
+        o->speed = 1 + i * 0.001f;
+        s->AddRoot(std::move(go));
+        o->StartCoroutine(o->Count());
+        Tweens::Field(o, &o->glow, 1.f, 1000.f)->SetEase(Ease::InOutSine);
+    }
+    Engine::Instance().Tick(kDt);  // Start runs once
+    if (objects == 0) return {};
+    return {static_cast<double>(g_blocks.load() - blocks0) / objects,
+            static_cast<double>(g_bytes.load() - bytes0) / objects};
+}
+
+void BM_EmptyFrame(benchmark::State& state) {
+    BuildScene(0);
     for (auto _ : state) Engine::Instance().Tick(kDt);
 }
 BENCHMARK(BM_EmptyFrame);
 
-void BM_Frame500Objects(benchmark::State& state) {
-    Setup();
-    BuildScene(true);
+void BM_Frame(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    HeapPerObject heap = BuildScene(n);
+    const long long allocs0 = g_allocs.load();
     for (auto _ : state) Engine::Instance().Tick(kDt);
-    state.SetItemsProcessed(state.iterations() * kObjects);
+    state.SetItemsProcessed(state.iterations() * n);
+    state.counters["heap_blocks_per_obj"] = heap.blocks;
+    state.counters["heap_bytes_per_obj"] = heap.bytes;
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(g_allocs.load() - allocs0) / static_cast<double>(state.iterations());
+    Engine::Instance().Reset();
 }
-BENCHMARK(BM_Frame500Objects);
+BENCHMARK(BM_Frame)->Arg(500)->Arg(10000)->Arg(20000);
 
 struct Plain {
     float phase = 0, speed = 1, radius = 2, x = 0, y = 0, z = 0;
@@ -90,9 +131,10 @@ struct Plain {
     float glow = 0, elapsed = 0;
 };
 
-void BM_PlainLoop500(benchmark::State& state) {
-    std::vector<Plain> items(kObjects);
-    for (int i = 0; i < kObjects; ++i) items[i].speed = 1 + i * 0.001f;
+void BM_PlainLoop(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    std::vector<Plain> items(n);
+    for (int i = 0; i < n; ++i) items[i].speed = 1 + i * 0.001f;
     for (auto _ : state) {
         for (auto& p : items) {
             p.phase += p.speed * kDt;
@@ -106,9 +148,39 @@ void BM_PlainLoop500(benchmark::State& state) {
         benchmark::DoNotOptimize(items.data());
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * kObjects);
+    state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_PlainLoop500);
+BENCHMARK(BM_PlainLoop)->Arg(500)->Arg(10000)->Arg(20000);
+
+// Unloading the scene and the next frame, which drops what the scene left in the schedulers.
+void BM_Teardown(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        BuildScene(n);
+        state.ResumeTiming();
+        Engine::Instance().scenes().Unload();
+        Engine::Instance().Tick(kDt);
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_Teardown)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// The floor for a teardown: freeing one heap record per object.
+void BM_PlainTeardown(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<std::unique_ptr<Plain>> items;
+        items.reserve(n);
+        for (int i = 0; i < n; ++i) items.push_back(std::make_unique<Plain>());
+        state.ResumeTiming();
+        items.clear();
+        benchmark::DoNotOptimize(items.data());
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_PlainTeardown)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace wl
