@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -24,23 +23,24 @@
 #include "platform/engine/anim/Tweens.h"
 
 namespace {
-// Heap use, counted by the replaced global operator new below. The operators stay out of line
-// so the compiler does not pair an inlined free() with a new-expression.
-std::atomic<long long> g_blocks{0}, g_bytes{0}, g_allocs{0};
+// Heap use of the benchmark's own thread, counted by the replaced global operators below (the
+// engine allocates on the main thread; plain counters keep the count from costing much). The
+// operators stay out of line so the compiler does not pair an inlined free() with a new.
+thread_local long long t_blocks = 0, t_bytes = 0, t_allocs = 0;
 }  // namespace
 
 [[gnu::noinline]] void* operator new(std::size_t n) {
     void* p = std::malloc(n ? n : 1);
     if (!p) throw std::bad_alloc();
-    g_blocks.fetch_add(1, std::memory_order_relaxed);
-    g_allocs.fetch_add(1, std::memory_order_relaxed);
-    g_bytes.fetch_add(static_cast<long long>(malloc_usable_size(p)), std::memory_order_relaxed);
+    ++t_blocks;
+    ++t_allocs;
+    t_bytes += static_cast<long long>(malloc_usable_size(p));
     return p;
 }
 [[gnu::noinline]] void operator delete(void* p) noexcept {
     if (!p) return;
-    g_blocks.fetch_sub(1, std::memory_order_relaxed);
-    g_bytes.fetch_sub(static_cast<long long>(malloc_usable_size(p)), std::memory_order_relaxed);
+    --t_blocks;
+    t_bytes -= static_cast<long long>(malloc_usable_size(p));
     std::free(p);
 }
 [[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
@@ -90,7 +90,7 @@ HeapPerObject BuildScene(int objects) {
     Engine::Instance().Reset();
     TweenManager::Clear();
     Scene* s = Engine::Instance().scenes().Activate("Bench", nlohmann::json::array());
-    const long long blocks0 = g_blocks.load(), bytes0 = g_bytes.load();
+    const long long blocks0 = t_blocks, bytes0 = t_bytes;
     for (int i = 0; i < objects; ++i) {
         auto go = std::make_unique<GameObject>("O" + std::to_string(i));
         auto* o = go->AddComponent<Orbiter>();
@@ -101,8 +101,8 @@ HeapPerObject BuildScene(int objects) {
     }
     Engine::Instance().Tick(kDt);  // Start runs once
     if (objects == 0) return {};
-    return {static_cast<double>(g_blocks.load() - blocks0) / objects,
-            static_cast<double>(g_bytes.load() - bytes0) / objects};
+    return {static_cast<double>(t_blocks - blocks0) / objects,
+            static_cast<double>(t_bytes - bytes0) / objects};
 }
 
 void BM_EmptyFrame(benchmark::State& state) {
@@ -114,13 +114,13 @@ BENCHMARK(BM_EmptyFrame);
 void BM_Frame(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     HeapPerObject heap = BuildScene(n);
-    const long long allocs0 = g_allocs.load();
+    const long long allocs0 = t_allocs;
     for (auto _ : state) Engine::Instance().Tick(kDt);
     state.SetItemsProcessed(state.iterations() * n);
     state.counters["heap_blocks_per_obj"] = heap.blocks;
     state.counters["heap_bytes_per_obj"] = heap.bytes;
     state.counters["allocs_per_frame"] =
-        static_cast<double>(g_allocs.load() - allocs0) / static_cast<double>(state.iterations());
+        static_cast<double>(t_allocs - allocs0) / static_cast<double>(state.iterations());
     Engine::Instance().Reset();
 }
 BENCHMARK(BM_Frame)->Arg(500)->Arg(10000)->Arg(20000);

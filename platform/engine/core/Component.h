@@ -10,6 +10,7 @@ class GameObject;
 class Transform;
 class Routine;
 class RoutineHandle;
+struct RoutineState;
 struct Arg;
 
 // Declares the class name the registry knows a component by.
@@ -74,7 +75,7 @@ public:
     bool destroyed_ = false;
     static constexpr unsigned kSkipUpdate = 1, kSkipFixedUpdate = 2, kSkipLateUpdate = 4;
     unsigned skipHooks_ = 0;     // per-frame hooks the class does not have
-    int routineCount_ = 0;       // routines running for this component
+    RoutineState* routines_ = nullptr;  // first routine running for this component
     size_t behaviourIndex_ = 0;  // place in the scene's per-frame list
 
 private:

@@ -32,6 +32,10 @@ struct RoutineState {
     bool running = false;
     // The routine waiting for this one; it goes on as soon as this one ends.
     std::weak_ptr<RoutineState> waiter;
+    // The owner's routines, in starting order (RoutineScheduler's list): stopping them all
+    // costs what the owner has, not what the scheduler holds. The head's prev is the tail.
+    RoutineState* prevOfOwner = nullptr;
+    RoutineState* nextOfOwner = nullptr;
 };
 
 // The return type of a routine: a C++20 coroutine that co_awaits the waits below.

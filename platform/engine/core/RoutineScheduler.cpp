@@ -13,19 +13,52 @@ std::shared_ptr<RoutineState> RoutineScheduler::Start(Component* owner,
                                                       std::shared_ptr<RoutineState> state) {
     if (!state || !state->handle) return state;
     state->owner = owner;
-    if (owner) ++owner->routineCount_;
+    Link(*state);
     routines_.push_back(state);
     Resume(*state);
     return state;
 }
 
-void RoutineScheduler::Destroy(RoutineState& s) {
-    if (s.handle) {
-        s.handle.destroy();
-        s.handle = {};
-        if (s.owner) --s.owner->routineCount_;
+RoutineState*& RoutineScheduler::HeadOf(Component* owner) {
+    return owner ? owner->routines_ : ownerless_;
+}
+
+void RoutineScheduler::Link(RoutineState& s) {
+    RoutineState*& head = HeadOf(s.owner);
+    s.nextOfOwner = nullptr;
+    if (!head) {
+        head = &s;
+        s.prevOfOwner = &s;
+        return;
     }
+    RoutineState* tail = head->prevOfOwner;
+    tail->nextOfOwner = &s;
+    s.prevOfOwner = tail;
+    head->prevOfOwner = &s;
+}
+
+void RoutineScheduler::Unlink(RoutineState& s) {
+    if (!s.prevOfOwner) return;
+    RoutineState*& head = HeadOf(s.owner);
+    if (&s == head) {
+        head = s.nextOfOwner;
+        if (head) head->prevOfOwner = s.prevOfOwner;
+    } else {
+        s.prevOfOwner->nextOfOwner = s.nextOfOwner;
+        if (s.nextOfOwner) s.nextOfOwner->prevOfOwner = s.prevOfOwner;
+        else head->prevOfOwner = s.prevOfOwner;
+    }
+    s.prevOfOwner = s.nextOfOwner = nullptr;
+}
+
+void RoutineScheduler::Destroy(RoutineState& s) {
     s.done = true;
+    if (!s.handle) return;
+    Unlink(s);
+    // The frame's promise may hold the last reference to s: touch nothing after destroy.
+    auto handle = s.handle;
+    s.handle = {};
+    handle.destroy();
 }
 
 void RoutineScheduler::Resume(RoutineState& s) {
@@ -60,7 +93,6 @@ bool RoutineScheduler::Ready(const RoutineState& s, bool endOfFrame) {
 }
 
 void RoutineScheduler::Tick(bool endOfFrame) {
-    ticking_ = true;
     // Routines started during this pass wait for the next one.
     const size_t n = routines_.size();
     for (size_t i = 0; i < n; ++i) {
@@ -73,7 +105,6 @@ void RoutineScheduler::Tick(bool endOfFrame) {
                          : Ready(*s, endOfFrame);
         if (ready) Resume(*s);
     }
-    ticking_ = false;
     routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
                                    [](const auto& s) { return s->done || !s->handle; }),
                     routines_.end());
@@ -87,13 +118,19 @@ void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& s) {
 }
 
 void RoutineScheduler::StopAll(Component* owner) {
-    if (owner && owner->routineCount_ == 0) return;
-    for (auto& s : routines_)
-        if (s->owner == owner) Stop(s);
-    if (!ticking_)
-        routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                       [](const auto& s) { return s->done || !s->handle; }),
-                        routines_.end());
+    RoutineState*& head = HeadOf(owner);
+    for (RoutineState* s = head; s; s = s->nextOfOwner) s->stopped = true;
+    // Ending a frame runs its destructors, which may change the list: start over after each.
+    // A routine that is running stays listed; Resume ends it when it suspends.
+    for (RoutineState* s = head; s;) {
+        if (s->running) {
+            s = s->nextOfOwner;
+            continue;
+        }
+        Destroy(*s);
+        s = head;
+    }
+    // The finished states leave the list at the next Tick.
 }
 
 void RoutineScheduler::Clear() {

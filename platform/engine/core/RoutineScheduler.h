@@ -15,6 +15,7 @@ public:
     std::shared_ptr<RoutineState> Start(Component* owner, std::shared_ptr<RoutineState> state);
     void Tick(bool endOfFrame);
     void Stop(const std::shared_ptr<RoutineState>& state);
+    // Costs what the owner runs, so a scene teardown stays linear in its size.
     void StopAll(Component* owner);
     void Clear();
     size_t Count() const { return routines_.size(); }
@@ -22,9 +23,12 @@ public:
 private:
     static bool Ready(const RoutineState& s, bool endOfFrame);
     void Resume(RoutineState& s);
-    static void Destroy(RoutineState& s);
+    void Destroy(RoutineState& s);
+    RoutineState*& HeadOf(Component* owner);
+    void Link(RoutineState& s);
+    void Unlink(RoutineState& s);
     std::vector<std::shared_ptr<RoutineState>> routines_;
-    bool ticking_ = false;
+    RoutineState* ownerless_ = nullptr;  // routines started without a component
 };
 
 }  // namespace wl

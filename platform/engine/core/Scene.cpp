@@ -98,10 +98,11 @@ void Scene::DestroyNow(GameObject* go) {
         p->DetachChild(go);  // the returned owner frees it here
         return;
     }
-    for (auto it = roots_.begin(); it != roots_.end(); ++it) {
+    // From the back: a teardown takes the newest root first, so it finds each one at once.
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) {
         if (it->get() == go) {
             auto owned = std::move(*it);
-            roots_.erase(it);
+            roots_.erase(std::next(it).base());
             return;
         }
     }
@@ -135,6 +136,8 @@ void Scene::FlushDestroyed() {
 }
 
 void Scene::DestroyAll() {
+    // Nothing starts during a teardown; an empty list keeps each Unregister from searching it.
+    pendingStart_.clear();
     while (!roots_.empty()) DestroyNow(roots_.back().get());
     pendingObjects_.clear();
     pendingComponents_.clear();
