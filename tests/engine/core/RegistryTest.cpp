@@ -65,6 +65,14 @@ protected:
         GameObject* go = scene->AddRoot(std::move(built.roots[0]));
         return go->GetComponent<Shape>();
     }
+    // Builds one root object from JSON text: exactly one error, naming `expected`, and the
+    // object still built.
+    void ExpectOneBuildError(const std::string& json, const std::string& expected) {
+        auto result = SceneLoader::Build(nlohmann::json::parse(json), "case");
+        ASSERT_EQ(result.errors.size(), 1u) << json;
+        EXPECT_NE(result.errors[0].find(expected), std::string::npos) << result.errors[0];
+        EXPECT_EQ(result.roots.size(), 1u) << "the rest of the tree still loads";
+    }
     std::vector<std::string> errors;
 };
 
@@ -118,6 +126,11 @@ TEST_F(RegistryTest, OperationsComeFromTheNearestClassThatRegistersThem) {
         EXPECT_EQ(shape->sides, c.sides);
         EXPECT_EQ(shape->label, c.label);
     }
+    // Delayed calls find inherited operations too.
+    Shape* ring = Build("Ring");
+    ring->Invoke("Draw", 0);
+    Frames(1);
+    EXPECT_EQ(ring->calls, (std::vector<std::string>{"Circle.Draw"}));
     EXPECT_FALSE(Logged("E "));
 }
 
@@ -164,11 +177,18 @@ TEST_F(RegistryTest, ComponentByNameFindsItByAnyBaseAsGetComponentDoes) {
     EXPECT_EQ(b->GetComponent<Ring>()->calls, (std::vector<std::string>{"Circle.Draw"}));
 }
 
-TEST_F(RegistryTest, UnknownNamesAreErrorsThatNameClassFieldOrOperation) {
+TEST_F(RegistryTest, MissingNamesAreErrorsThatNameThem) {
     struct Case {
         const char* json;
         const char* expected;
     } cases[] = {
+        {R"([{"name": "A", "components": [{"type": "Nope"}]}])", "unknown class 'Nope'"},
+        {R"([{"name": "A", "components": [{"type": "Probe", "fields": {"colour": 1}}]}])",
+         "Probe has no field 'colour'"},
+        {R"([{"name": "A", "components": [{"type": "Probe", "fields": {"count": "x"}}]}])",
+         "field 'count' expects a number"},
+        {R"([{"name": "A", "components": [{"type": "Probe", "fields": {"other": "Ghost"}}]}])",
+         "no object 'Ghost'"},
         {R"([{"name": "S", "components": [{"type": "Square"}]}])", "unknown class 'Square'"},
         {R"([{"name": "S", "components": [{"type": "Ring", "fields": {"colour": 1}}]}])",
          "Ring has no field 'colour'"},
@@ -179,16 +199,14 @@ TEST_F(RegistryTest, UnknownNamesAreErrorsThatNameClassFieldOrOperation) {
             {"target": "S", "component": "Square", "op": "Draw"}]}}]}])",
          "unknown class 'Square'"},
     };
-    for (const auto& c : cases) {
-        auto result = SceneLoader::Build(nlohmann::json::parse(c.json), "case");
-        ASSERT_EQ(result.errors.size(), 1u) << c.json;
-        EXPECT_NE(result.errors[0].find(c.expected), std::string::npos) << result.errors[0];
-        EXPECT_TRUE(Logged(std::string("E case: ")));
-    }
+    for (const auto& c : cases) ExpectOneBuildError(c.json, c.expected);
+    EXPECT_TRUE(Logged("E case: field 'onClick': Ring has no operation 'Spin'"));
     Shape* ring = Build("Ring");
     ASSERT_NE(ring, nullptr);
     EXPECT_FALSE(Registry::Instance().Call(*ring, "Spin", Arg::None()));
     EXPECT_TRUE(Logged("E Ring has no operation 'Spin'"));
+    ring->Invoke("Spin", 0);
+    EXPECT_TRUE(Logged("E Invoke: Ring has no operation 'Spin'"));
 }
 
 }  // namespace
