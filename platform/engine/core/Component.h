@@ -6,6 +6,7 @@
 
 namespace wl {
 
+class EngineCore;
 class GameObject;
 class Transform;
 class Routine;
@@ -40,6 +41,8 @@ public:
     virtual bool WantsUpdate() const { return true; }
 
     GameObject* gameObject() const { return owner_; }
+    // The engine of this component's scene (the current one while it is in none).
+    EngineCore& engine() const;
     Transform* transform() const;
     const std::string& name() const;
 
