@@ -80,8 +80,8 @@ private:
     int screenHeight_ = 0;
     std::string assetRoot_ = "assets";
     std::map<std::string, std::shared_ptr<void>> resources_;
-    RoutineScheduler routines_;
-    InvokeScheduler invokes_;
+    RoutineScheduler routines_{clock_};
+    InvokeScheduler invokes_{clock_};
     TaskQueue tasks_;
     // Declared after the schedulers: a scene's teardown stops its components' routines.
     SceneManager scenes_{*this};
