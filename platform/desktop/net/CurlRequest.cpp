@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <filesystem>
 
 #include "platform/services/DataDirectory.h"
@@ -179,9 +181,23 @@ size_t CurlRequest::OnWrite(char* data, size_t size, size_t count, void* self) {
     return n;
 }
 
-size_t CurlRequest::OnHeader(char*, size_t size, size_t count, void* self) {
-    static_cast<CurlRequest*>(self)->lastActivity_ = Clock::now();
-    return size * count;
+size_t CurlRequest::OnHeader(char* data, size_t size, size_t count, void* self) {
+    auto* r = static_cast<CurlRequest*>(self);
+    const size_t n = size * count;
+    r->lastActivity_ = Clock::now();
+    // libcurl keeps no length when it refuses one as too large; the message wants it.
+    const std::string_view line(data, n);
+    if (line.rfind("HTTP/", 0) == 0) r->announced_ = -1;  // a new response (after a redirect)
+    constexpr std::string_view kLength = "content-length:";
+    if (line.size() > kLength.size() &&
+        std::equal(kLength.begin(), kLength.end(), line.begin(),
+                   [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); })) {
+        const std::string value(line.substr(kLength.size()));
+        char* end = nullptr;
+        const long long v = std::strtoll(value.c_str(), &end, 10);
+        if (end != value.c_str() && v >= 0) r->announced_ = v;
+    }
+    return n;
 }
 
 int CurlRequest::OnConnected(void* self, char*, char*, int, int) {
@@ -217,10 +233,8 @@ std::string CurlRequest::SizeError() const {
         return "body larger than the limit of " + std::to_string(options_.maxBytes) + " bytes";
     }
     if (cut_ == Cut::NoSpace) return "body does not fit in " + space;
-    curl_off_t expected = -1;
-    curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
-    const std::string length = "Content-Length " + std::to_string(expected);
-    if (options_.maxBytes > 0 && expected > options_.maxBytes) {
+    const std::string length = "Content-Length " + std::to_string(announced_);
+    if (options_.maxBytes > 0 && announced_ > options_.maxBytes) {
         return length + " is over the limit of " + std::to_string(options_.maxBytes) + " bytes";
     }
     return length + " does not fit in " + space;

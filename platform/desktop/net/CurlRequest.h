@@ -60,6 +60,7 @@ private:
     char errbuf_[CURL_ERROR_SIZE] = {};
     Cut cut_ = Cut::None;
     int64_t received_ = 0;
+    int64_t announced_ = -1;  // Content-Length of the response being received
     // Free space of the target's file system as last measured, less what was written since.
     int64_t room_ = -1;
     int64_t lastFree_ = -1;  // the last measurement itself
