@@ -72,9 +72,7 @@ public:
 
     // Fixed bytes after an optional delay, then the connection is closed.
     explicit RawHttpServer(std::string response, int delayMs = 0)
-        : RawHttpServer(Behaviour([response = std::move(response), delayMs](Connection& c) {
-              if (c.Pause(delayMs)) c.Send(response);
-          })) {}
+        : RawHttpServer(Answers(std::move(response), delayMs)) {}
     explicit RawHttpServer(Behaviour behaviour) : behaviour_(std::move(behaviour)) {
         fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in addr{};
@@ -113,6 +111,12 @@ public:
     // Canned behaviours.
     static std::string OkHead(const std::string& extra = {}) {
         return "HTTP/1.1 200 OK\r\nConnection: close\r\n" + extra + "\r\n";
+    }
+    // Fixed bytes after an optional delay, then the connection is closed.
+    static Behaviour Answers(std::string response, int delayMs = 0) {
+        return [response = std::move(response), delayMs](Connection& c) {
+            if (c.Pause(delayMs)) c.Send(response);
+        };
     }
     // Reads the request and never answers.
     static Behaviour NeverAnswers() {
