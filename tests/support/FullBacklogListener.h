@@ -5,10 +5,11 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "tests/support/LoopbackListen.h"
 
 namespace wl::test {
 
@@ -18,16 +19,8 @@ namespace wl::test {
 class FullBacklogListener {
 public:
     FullBacklogListener() {
-        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof(addr);
-        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 ||
-            ::listen(fd_, 0) != 0 ||
-            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
-            throw std::runtime_error("FullBacklogListener: cannot listen on loopback");
-        }
+        fd_ = LoopbackListen(0, addr, "FullBacklogListener");
         port_ = ntohs(addr.sin_port);
         // A backlog of 0 still queues one connection; a few more make sure the queue is full.
         for (int i = 0; i < 3; ++i) {

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <thread>
 
+#include "tests/support/LoopbackListen.h"
+
 namespace wl::test {
 
 // A loopback server for the misbehaviours a real server will not produce on request: a dropped
@@ -74,17 +76,8 @@ public:
     explicit RawHttpServer(std::string response, int delayMs = 0)
         : RawHttpServer(Answers(std::move(response), delayMs)) {}
     explicit RawHttpServer(Behaviour behaviour) : behaviour_(std::move(behaviour)) {
-        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        addr.sin_port = 0;
-        socklen_t len = sizeof(addr);
-        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 ||
-            ::listen(fd_, 16) != 0 ||
-            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
-            throw std::runtime_error("RawHttpServer: cannot listen on loopback");
-        }
+        fd_ = LoopbackListen(16, addr, "RawHttpServer");
         port_ = ntohs(addr.sin_port);
         thread_ = std::thread([this] { Serve(); });
     }
