@@ -20,7 +20,7 @@ class Registry;
 // time-out, stall time, and for stories the size limit); the manifest and the word list are
 // capped at 16 MB.
 class ResourceServer : public Component {
-    WL_COMPONENT(ResourceServer)
+    WL_COMPONENT(ResourceServer, Component)
 public:
     using DoneCallback = std::function<void(bool)>;
     using ProgressCallback = std::function<void(Content)>;
@@ -36,7 +36,6 @@ public:
     // Writes the first length bytes atomically over pathName; false (logged) on failure.
     static bool CreateFile(const std::string& pathName, std::string_view bytes, int length);
 
-    bool WantsUpdate() const override { return false; }
     static void Register(Registry& r);
 
 private:
