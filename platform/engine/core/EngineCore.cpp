@@ -20,7 +20,7 @@ void EngineCore::SetScreenSize(int width, int height) {
     screenHeight_ = height > 0 ? height : 0;
 }
 
-template <unsigned Skip, class F>
+template <unsigned Hook, class F>
 void EngineCore::ForEachBehaviour(F&& f) {
     Scene* s = scenes_.active();
     if (!s) return;
@@ -29,12 +29,12 @@ void EngineCore::ForEachBehaviour(F&& f) {
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = list[i];
-        if (c && !(c->skipHooks_ & Skip) && c->started_ && c->isActiveAndEnabled()) f(c);
+        if (c && (c->hooks_ & Hook) && c->started_ && c->isActiveAndEnabled()) f(c);
     }
 }
 
 void EngineCore::RunFixedUpdate() {
-    ForEachBehaviour<Component::kSkipFixedUpdate>([](Component* c) { c->FixedUpdate(); });
+    ForEachBehaviour<Component::kHookFixedUpdate>([](Component* c) { c->FixedUpdate(); });
 }
 
 void EngineCore::StartPending() {
@@ -53,11 +53,11 @@ void EngineCore::StartPending() {
 }
 
 void EngineCore::RunUpdate() {
-    ForEachBehaviour<Component::kSkipUpdate>([](Component* c) { c->Update(); });
+    ForEachBehaviour<Component::kHookUpdate>([](Component* c) { c->Update(); });
 }
 
 void EngineCore::RunLateUpdate() {
-    ForEachBehaviour<Component::kSkipLateUpdate>([](Component* c) { c->LateUpdate(); });
+    ForEachBehaviour<Component::kHookLateUpdate>([](Component* c) { c->LateUpdate(); });
 }
 
 void EngineCore::FinishFrame() {

@@ -71,7 +71,7 @@ public:
     void Reset();
 
 private:
-    template <unsigned Skip, class F>
+    template <unsigned Hook, class F>
     void ForEachBehaviour(F&& f);
     // Declared first, so it is destroyed last: the teardown of everything else may log.
     LogSinks log_;

@@ -17,7 +17,7 @@ namespace {
 // Notes, as its scene ends, whether the screen's video decoding and sound output are still
 // there for the players being torn down.
 class EndWatcher : public Component {
-    WL_COMPONENT(EndWatcher)
+    WL_COMPONENT(EndWatcher, Component)
 public:
     std::vector<std::string>* seen = nullptr;
     void OnDestroy() override {

@@ -41,7 +41,7 @@ private:
 
 // A component that writes its frame hooks into a journal.
 class Stepper : public Component {
-    WL_COMPONENT(Stepper)
+    WL_COMPONENT(Stepper, Component)
 public:
     J* journal = nullptr;
     void Update() override {
