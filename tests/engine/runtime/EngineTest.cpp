@@ -69,8 +69,8 @@ Stepper* AddStepper(Engine& e, J& journal, const std::string& name = "S") {
 }
 
 TEST(EngineRuntimeTest, AFrameRunsEveryStepAtItsPlace) {
+    J journal;  // outlives the engine, whose platform writes its end into it
     Engine e;
-    J journal;
     auto* hooks = static_cast<JournalHooks*>(
         &e.SetPlatform(std::make_unique<JournalHooks>(journal, e)));
     Stepper* st = AddStepper(e, journal);
@@ -135,8 +135,8 @@ TEST(EngineRuntimeTest, EnginesNestAndTheStaticCallsFollowTheCurrentOne) {
 
 TEST(EngineRuntimeTest, ResetStartsWhatRunsAfreshAndKeepsWhatWasSetUp) {
     Probe::Register(Registry::Instance());
-    Engine e;
     J journal, lines;
+    Engine e;
     PlatformHooks& hooks = e.SetPlatform(std::make_unique<JournalHooks>(journal, e));
     Screen::SetSize(640, 480);
     AssetPaths::SetRoot("/somewhere/assets");
