@@ -81,7 +81,9 @@ void InputState::SetFinger(int fingerId, Vector2 position, bool down) {
     queue_.push_back({Feed::Finger, fingerId, position, down});
 }
 
-void InputState::CancelFinger(int fingerId) { queue_.push_back({Feed::Cancel, fingerId, {}, false}); }
+void InputState::CancelFinger(int fingerId) {
+    queue_.push_back({Feed::Cancel, fingerId, {}, false});
+}
 
 void InputState::SetKey(KeyCode key, bool down) {
     queue_.push_back({Feed::Key, static_cast<int>(key), {}, down});
@@ -114,19 +116,23 @@ void InputState::BeginFrame(float dt) {
     }
     queue_ = std::move(later);
 
-    bool held = std::any_of(touches_.begin(), touches_.end(),
-                            [](const Touch& t) { return !Ended(t); });
+    bool held =
+        std::any_of(touches_.begin(), touches_.end(), [](const Touch& t) { return !Ended(t); });
     if (!touches_.empty()) mousePos_ = touches_.front().position;
     mouseDown_ = !wasHeld && held;
     mouseUp_ = wasHeld && !held;
     mouseHeld_ = held;
 }
 
-bool InputState::GetKey(KeyCode key) const { return key != KeyCode::None && keyHeld_[KeyIndex(key)]; }
+bool InputState::GetKey(KeyCode key) const {
+    return key != KeyCode::None && keyHeld_[KeyIndex(key)];
+}
 bool InputState::GetKeyDown(KeyCode key) const {
     return key != KeyCode::None && keyDown_[KeyIndex(key)];
 }
-bool InputState::GetKeyUp(KeyCode key) const { return key != KeyCode::None && keyUp_[KeyIndex(key)]; }
+bool InputState::GetKeyUp(KeyCode key) const {
+    return key != KeyCode::None && keyUp_[KeyIndex(key)];
+}
 
 bool InputState::anyKey() const {
     return mouseHeld_ || std::find(keyHeld_.begin() + 1, keyHeld_.end(), true) != keyHeld_.end();

@@ -13,8 +13,6 @@ EventSystemState& S() { return CurrentInstance<EventSystemState>::Get(); }
 const Scene* ActiveScene() { return EngineCore::Current().scene(); }
 }  // namespace
 
-void EventSystem::Reset() { S().Reset(); }
-
 GameObject* EventSystem::RaycastUI(Vector2 screenPos) {
     return EventSystemState::RaycastUI(ActiveScene(), screenPos);
 }

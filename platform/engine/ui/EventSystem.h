@@ -12,9 +12,6 @@ class GameObject;
 // casts of the active scene's canvases.
 class EventSystem {
 public:
-    // Forgets pointers and the selection.
-    static void Reset();
-
     // Topmost graphic hit at a screen point in the active scene, or null.
     static GameObject* RaycastUI(Vector2 screenPos);
     static std::vector<GameObject*> RaycastAll(Vector2 screenPos);

@@ -31,9 +31,12 @@ void EnterExit(PointerEventData& d, GameObject* now) {
     };
     d.pointerEnter = now;
     for (GameObject* g : oldChain)
-        if (!shared(newChain, g)) ExecuteEvents::Execute<IPointerExitHandler>(g, d, &IPointerExitHandler::OnPointerExit);
+        if (!shared(newChain, g))
+            ExecuteEvents::Execute<IPointerExitHandler>(g, d, &IPointerExitHandler::OnPointerExit);
     for (GameObject* g : newChain)
-        if (!shared(oldChain, g)) ExecuteEvents::Execute<IPointerEnterHandler>(g, d, &IPointerEnterHandler::OnPointerEnter);
+        if (!shared(oldChain, g))
+            ExecuteEvents::Execute<IPointerEnterHandler>(g, d,
+                                                         &IPointerEnterHandler::OnPointerEnter);
 }
 
 }  // namespace
@@ -183,7 +186,9 @@ void EventSystemState::SetSelectedGameObject(GameObject* go) {
     selected_ = go;
     selectionData_.Reset();
     selectionData_.selectedObject = go;
-    if (old) ExecuteEvents::Execute<IDeselectHandler>(old, selectionData_, &IDeselectHandler::OnDeselect);
+    if (old)
+        ExecuteEvents::Execute<IDeselectHandler>(old, selectionData_,
+                                                 &IDeselectHandler::OnDeselect);
     if (go) ExecuteEvents::Execute<ISelectHandler>(go, selectionData_, &ISelectHandler::OnSelect);
     selecting_ = false;
 }
