@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "content/CRC32.h"
+#include "platform/engine/core/FailIf.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Registry.h"
 #include "platform/services/DataDirectory.h"
@@ -91,10 +92,7 @@ float ContentsManager::LoadXML(const std::string& filePathName, ContentList& inf
 }
 
 bool ContentsManager::MegreContent() {
-    if (!Services::files) {
-        Log::Error("ContentsManager: no data directory");
-        return false;
-    }
+    WL_FAIL_IF(!Services::files, false, "ContentsManager: no data directory");
     const bool ok = ManifestFile::MegreContent(PathOf(xmlName + ".xml"), PathOf(xmlName + "_bk.xml"),
                                                contents, version);
     if (!ok) Log::Error("ContentsManager: a malformed manifest entry stopped the merge");

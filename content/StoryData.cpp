@@ -4,24 +4,20 @@
 
 namespace wl {
 
-std::optional<StoryData> StoryData::FromJson(const std::string& text, std::string* error) {
-    const auto fail = [error](std::string why) -> std::optional<StoryData> {
-        if (error) *error = std::move(why);
-        return std::nullopt;
-    };
+Result<StoryData> StoryData::FromJson(const std::string& text) {
     try {
         const nlohmann::json j = nlohmann::json::parse(text);
-        if (!j.is_object()) return fail("catalogue is not a JSON object");
+        if (!j.is_object()) return Failure("catalogue is not a JSON object");
         auto it = j.find("story");
         if (it != j.end()) {
-            if (!it->is_array()) return fail("\"story\" is not an array");
+            if (!it->is_array()) return Failure("\"story\" is not an array");
             for (const auto& entry : *it) {
-                if (!entry.is_object()) return fail("a story entry is not an object");
+                if (!entry.is_object()) return Failure("a story entry is not an object");
             }
         }
         return j.get<StoryData>();
     } catch (const nlohmann::json::exception& e) {
-        return fail(e.what());
+        return Failure(e.what());
     }
 }
 

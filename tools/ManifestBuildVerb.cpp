@@ -76,10 +76,9 @@ int ManifestBuildVerb::Run(const std::vector<std::string>& args, std::ostream& o
     const std::string catalogue = a.Option("catalogue").value_or(DefaultCatalogue());
     std::string text;
     if (DataDirectory::ReadFile(catalogue, text)) {
-        std::string why;
-        auto data = StoryData::FromJson(text, &why);
+        auto data = StoryData::FromJson(text);
         if (!data) {
-            err << "catalogue " << catalogue << ": " << why << "\n";
+            err << "catalogue " << catalogue << ": " << data.error() << "\n";
             return kBadInput;
         }
         for (const auto& item : data->story) prizes.emplace_back(item.filename, item.prize);

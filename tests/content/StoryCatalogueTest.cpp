@@ -41,9 +41,9 @@ TEST(StoryDataTest, RejectsOtherShapes) {
     for (const char* text : {"", "[]", "{\"story\":5}", "{\"story\":[1]}",
                              "{\"story\":[{\"id\":\"one\"}]}", "{\"story\":[{\"title\":3}]}",
                              "{\"story\":[{\"downloaded\":\"yes\"}]}", "{\"story\":["}) {
-        std::string why;
-        EXPECT_FALSE(StoryData::FromJson(text, &why)) << text;
-        EXPECT_FALSE(why.empty()) << text;
+        auto data = StoryData::FromJson(text);
+        ASSERT_FALSE(data) << text;
+        EXPECT_FALSE(data.error().empty()) << text;
     }
 }
 
