@@ -95,7 +95,8 @@ void BM_MergeFiles10k(benchmark::State& state) {
         state.ResumeTiming();
         wl::ContentList contents;
         float version = 0;
-        if (!wl::ManifestFile::MegreContent(f.local, f.server, contents, version))
+        wl::ManifestFile::MegreContent(f.local, f.server, contents, version);
+        if (!contents || contents->size() != kEntries + kEntries / 10)
             state.SkipWithError("merge failed");
         benchmark::DoNotOptimize(contents);
     }

@@ -47,9 +47,7 @@ void ContentsManager::Start() {
     const std::string local = PathOf(xmlName + ".xml");
     if (!Exists(local)) return;
     contents.reset();
-    ManifestFile::ReadStatus status = ManifestFile::ReadStatus::Ok;
-    version = ManifestFile::LoadXML(local, contents, &status);
-    if (status == ManifestFile::ReadStatus::BadEntry) return;
+    version = LoadXML(local, contents);
     Notify();
 }
 
@@ -78,7 +76,7 @@ void ContentsManager::SetContent(const std::string& val) {
 void ContentsManager::DownloadXmlCompleted(bool v) {
     Log::Info("ContentsManager::DownLoadXmlCompleted({0})", v ? "True" : "False");
     Global::bDownloadXml = v;
-    if (!MegreContent()) return;
+    MegreContent();
     if (notifyCallback) notifyCallback(contents);
 }
 
@@ -87,18 +85,17 @@ void ContentsManager::DelayNotify() {
 }
 
 float ContentsManager::LoadXML(const std::string& filePathName, ContentList& infos) {
-    return ManifestFile::LoadXML(filePathName, infos);
+    // Negative versions are malformed, so -1 can only mean that nothing was read.
+    return ManifestFile::LoadXML(filePathName, infos).value_or(-1);
 }
 
-bool ContentsManager::MegreContent() {
+void ContentsManager::MegreContent() {
     if (!Services::files) {
         Log::Error("ContentsManager: no data directory");
-        return false;
+        return;
     }
-    const bool ok = ManifestFile::MegreContent(PathOf(xmlName + ".xml"), PathOf(xmlName + "_bk.xml"),
-                                               contents, version);
-    if (!ok) Log::Error("ContentsManager: a malformed manifest entry stopped the merge");
-    return ok;
+    ManifestFile::MegreContent(PathOf(xmlName + ".xml"), PathOf(xmlName + "_bk.xml"), contents,
+                               version);
 }
 
 bool ContentsManager::SaveXML(const std::string& filePathName) {

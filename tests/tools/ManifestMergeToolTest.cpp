@@ -94,7 +94,7 @@ TEST_P(ManifestMergeToolTest, PrintsTheAppsMergeResult) {
         return;
     }
     ContentList got;
-    EXPECT_FLOAT_EQ(ManifestFile::ParseXML(r.out, got), c.version);
+    EXPECT_EQ(ManifestFile::ParseXML(r.out, got), c.version);
     ASSERT_TRUE(got);
     EXPECT_EQ(*got, *c.printed);
 }
@@ -145,9 +145,17 @@ INSTANTIATE_TEST_SUITE_P(
                  Doc("3", E("kite", 0, "1", "k")), 1, std::nullopt, 0, "no manifest could be read"},
         ToolCase{"neither_copy_readable", std::nullopt, std::nullopt, 1, std::nullopt, 0,
                  "save failed!"},
-        ToolCase{"entry_without_version_stops_the_merge", kLocal,
-                 Doc("3", "<Content Name=\"kite\" Downloaded=\"0\" Url=\"k\"/>"), 1, std::nullopt, 0,
-                 "malformed entry"}),
+        ToolCase{"malformed_entries_skipped_the_rest_merged", kLocal,
+                 Doc("3", "<Content Name=\"kite\" Downloaded=\"0\" Url=\"k\"/>" +
+                              E("bee", 0, "nan", "new/bee") + E("cat", 0, "2", "new/cat") +
+                              E("owl", 0, "1", "o", "18446744073709551616")),
+                 0,
+                 std::vector<Content>{kLocalList[0], kLocalList[1],
+                                      {"cat", 2, "new/cat", false, 0, 1, 0}},
+                 3, "Wordlark_bk.xml: entry 2 \"bee\" skipped: \"Version\" \"nan\" is not a version"},
+        ToolCase{"negative_server_root_version_saves_local_list_again", kLocal,
+                 Doc("-1", E("apple", 0, "9", "x")), 0, kLocalList, 2,
+                 "root \"Version\" \"-1\" is not a version"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(ManifestMergeToolUsage, HelpAndBadInput) {
