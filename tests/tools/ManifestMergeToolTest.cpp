@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "content/ManifestFile.h"
+#include "tests/support/ProcessRun.h"
 #include "tests/support/TempDir.h"
 
 namespace wl {
@@ -16,30 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The tool is built beside the test binary's folder (build/tests/.. holds wordlark-content).
-std::string ToolPath() {
-    return (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "wordlark-content")
-        .string();
-}
+std::string ToolPath() { return test::ProcessRun::Built("wordlark-content"); }
 
-struct ToolRun {
-    int status = -1;
-    std::string out, err;
-};
-
-ToolRun RunTool(const std::string& args, const test::TempDir& scratch) {
-    ToolRun r;
-    const std::string errFile = scratch / "stderr.txt";
-    const std::string cmd = "'" + ToolPath() + "' " + args + " 2>'" + errFile + "'";
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    const int raw = ::pclose(p);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.err = test::TempDir::Get(errFile);
-    return r;
+test::ProcessRun RunTool(const std::string& args, const test::TempDir& scratch) {
+    return test::ProcessRun::Of(ToolPath(), args, scratch);
 }
 
 // Attribute order as the app writes it; Prize and Crc may be left out to test their defaults.
@@ -79,7 +57,7 @@ TEST_P(ManifestMergeToolTest, PrintsTheAppsMergeResult) {
     if (c.local) test::TempDir::Put(data / "Wordlark.xml", *c.local);
     if (c.server) test::TempDir::Put(data / "Wordlark_bk.xml", *c.server);
 
-    const ToolRun r = RunTool("manifest merge '" + data.Path() + "'", scratch);
+    const test::ProcessRun r = RunTool("manifest merge '" + data.Path() + "'", scratch);
     EXPECT_EQ(r.status, c.status) << r.err;
     EXPECT_NE(r.err.find(c.stderrHas), std::string::npos) << r.err;
     if (c.status != 0) {
@@ -173,7 +151,7 @@ TEST(ManifestMergeToolUsage, HelpAndBadInput) {
                                            {"manifest merge '" + (scratch / "none") + "'", 2,
                                             "not a directory"}}) {
         SCOPED_TRACE(c.args);
-        const ToolRun r = RunTool(c.args, scratch);
+        const test::ProcessRun r = RunTool(c.args, scratch);
         EXPECT_EQ(r.status, c.status);
         EXPECT_NE((c.status == 0 ? r.out : r.err).find(c.says), std::string::npos);
     }
