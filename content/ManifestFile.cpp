@@ -3,6 +3,7 @@
 #include <tinyxml2.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -82,6 +83,35 @@ std::string ReadEntry(const tinyxml2::XMLElement* e, Content& c) {
     return {};
 }
 
+// As printf's %.7g: every float the manifest holds, in at most seven significant digits.
+void AppendNumber(std::string& out, float v) {
+    char buf[32];
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 7).ptr);
+}
+
+// An attribute value between double quotes.
+void AppendEscaped(std::string& out, std::string_view s) {
+    size_t done = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const char* entity;
+        switch (s[i]) {
+            case '&': entity = "&amp;"; break;
+            case '<': entity = "&lt;"; break;
+            case '>': entity = "&gt;"; break;
+            case '"': entity = "&quot;"; break;
+            case '\'': entity = "&apos;"; break;
+            case '\n': entity = "&#10;"; break;
+            case '\r': entity = "&#13;"; break;
+            case '\t': entity = "&#9;"; break;
+            default: continue;
+        }
+        out.append(s, done, i - done);
+        out += entity;
+        done = i + 1;
+    }
+    out.append(s, done);
+}
+
 const char* KindOf(const tinyxml2::XMLNode* node) {
     if (node->ToComment()) return "a comment";
     if (node->ToText()) return "text";
@@ -97,7 +127,11 @@ std::optional<float> ManifestFile::ParseVersion(std::string_view text) {
     return v;
 }
 
-std::string ManifestFile::FormatNumber(float v) { return fmt::format("{:.7g}", v); }
+std::string ManifestFile::FormatNumber(float v) {
+    std::string out;
+    AppendNumber(out, v);
+    return out;
+}
 
 std::string ManifestFile::LowerAscii(const std::string& s) {
     std::string out = s;
@@ -147,6 +181,9 @@ std::optional<float> ManifestFile::ParseXML(std::string_view text, ContentList& 
     Log::Info("version: {0}", versionText);
 
     std::vector<Content> list;
+    size_t children = 0;
+    for (const tinyxml2::XMLNode* n = root->FirstChild(); n; n = n->NextSibling()) ++children;
+    list.reserve(children);
     size_t position = 0;
     for (const tinyxml2::XMLNode* node = root->FirstChild(); node; node = node->NextSibling()) {
         ++position;
@@ -162,8 +199,9 @@ std::optional<float> ManifestFile::ParseXML(std::string_view text, ContentList& 
                        why);
             continue;
         }
-        Log::Info("Name = {0}", c.name);
-        Log::Info("Url = {0}", c.url);
+        // Two lines per entry: plain text, no template to format.
+        Log::Emit(LogLevel::Info, "Name = " + c.name);
+        Log::Emit(LogLevel::Info, "Url = " + c.url);
         // The name becomes a file in the data directory: never let it point elsewhere.
         if (!DataDirectory::IsSafeName(c.name)) {
             Log::Error("[LoadXML] unsafe entry name skipped: \"{0}\"", c.name);
@@ -176,24 +214,33 @@ std::optional<float> ManifestFile::ParseXML(std::string_view text, ContentList& 
 }
 
 std::string ManifestFile::ToXml(float version, const std::vector<Content>& contents) {
-    tinyxml2::XMLDocument doc;
-    doc.InsertEndChild(doc.NewDeclaration("xml version=\"1.0\" encoding=\"utf-8\""));
-    tinyxml2::XMLElement* root = doc.NewElement("Contents");
-    root->SetAttribute("Version", FormatNumber(version).c_str());
-    doc.InsertEndChild(root);
-    for (const Content& c : contents) {
-        tinyxml2::XMLElement* e = doc.NewElement("Content");
-        e->SetAttribute("Name", c.name.c_str());
-        e->SetAttribute("Downloaded", c.downloaded ? "1" : "0");
-        e->SetAttribute("Crc", std::to_string(c.crc32).c_str());
-        e->SetAttribute("Version", FormatNumber(c.version).c_str());
-        e->SetAttribute("Prize", FormatNumber(c.prize).c_str());
-        e->SetAttribute("Url", c.url.c_str());
-        root->InsertEndChild(e);
+    // Written directly rather than through a document tree: the same text as tinyxml2 prints,
+    // in a fraction of the time, with line breaks and tabs kept as character references.
+    std::string out;
+    out.reserve(96 + contents.size() * 128);
+    out += "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Contents Version=\"";
+    AppendNumber(out, version);
+    if (contents.empty()) {
+        out += "\"/>\n";
+        return out;
     }
-    tinyxml2::XMLPrinter printer;
-    doc.Print(&printer);
-    return std::string(printer.CStr(), static_cast<size_t>(printer.CStrSize() - 1));
+    out += "\">\n";
+    for (const Content& c : contents) {
+        out += "    <Content Name=\"";
+        AppendEscaped(out, c.name);
+        out += c.downloaded ? "\" Downloaded=\"1\" Crc=\"" : "\" Downloaded=\"0\" Crc=\"";
+        char digits[24];
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, c.crc32).ptr);
+        out += "\" Version=\"";
+        AppendNumber(out, c.version);
+        out += "\" Prize=\"";
+        AppendNumber(out, c.prize);
+        out += "\" Url=\"";
+        AppendEscaped(out, c.url);
+        out += "\"/>\n";
+    }
+    out += "</Contents>\n";
+    return out;
 }
 
 bool ManifestFile::SaveXML(const std::string& filePathName, float version,

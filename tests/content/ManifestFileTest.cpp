@@ -247,11 +247,34 @@ TEST(ManifestFileTest, WrittenDocumentReadsBackTheSame) {
     }
 }
 
+TEST(ManifestFileTest, WritesOneEntryALineWithEscapedValues) {
+    EXPECT_EQ(ManifestFile::ToXml(2, {{"a&b", 1.5f, "http://h/?q=\"x\"&r='<y>'", true, 7, 0, 0},
+                                      {"line\r\nbreak\ttab", 3, "", false, 0, 1, 0}}),
+              "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+              "<Contents Version=\"2\">\n"
+              "    <Content Name=\"a&amp;b\" Downloaded=\"1\" Crc=\"7\" Version=\"1.5\" Prize=\"0\" "
+              "Url=\"http://h/?q=&quot;x&quot;&amp;r=&apos;&lt;y&gt;&apos;\"/>\n"
+              "    <Content Name=\"line&#13;&#10;break&#9;tab\" Downloaded=\"0\" Crc=\"0\" "
+              "Version=\"3\" Prize=\"1\" Url=\"\"/>\n"
+              "</Contents>\n");
+    EXPECT_EQ(ManifestFile::ToXml(1, {}),
+              "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Contents Version=\"1\"/>\n");
+    // A parser normalises raw line breaks in attributes; the references keep them exact.
+    ContentList back;
+    ManifestFile::ParseXML(ManifestFile::ToXml(1, {{"a\r\n\tb", 1, "u\rv", false, 0, 1, 0}}), back);
+    ASSERT_TRUE(back && back->size() == 1);
+    EXPECT_EQ((*back)[0].name, "a\r\n\tb");
+    EXPECT_EQ((*back)[0].url, "u\rv");
+}
+
 TEST(ManifestFileTest, NumbersUseAtMostSevenSignificantDigits) {
     EXPECT_EQ(ManifestFile::FormatNumber(1), "1");
     EXPECT_EQ(ManifestFile::FormatNumber(1.5f), "1.5");
     EXPECT_EQ(ManifestFile::FormatNumber(0.1f), "0.1");
     EXPECT_EQ(ManifestFile::FormatNumber(1234567.f), "1234567");
+    EXPECT_EQ(ManifestFile::FormatNumber(12345678.f), "1.234568e+07");
+    EXPECT_EQ(ManifestFile::FormatNumber(0.00001f), "1e-05");
+    EXPECT_EQ(ManifestFile::FormatNumber(3.4028235e38f), "3.402823e+38");
 }
 
 TEST(ManifestFileTest, FailedSavesWriteNothingAndKeepTheOldFile) {
