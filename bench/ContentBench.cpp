@@ -2,6 +2,8 @@
 #include <benchmark/benchmark.h>
 #include <tinyxml2.h>
 
+#include <stdlib.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -37,6 +39,23 @@ struct Manifests {
     }
 };
 
+// A scratch folder of this run, removed at exit: benchmarks of other checkouts may run at the
+// same time and must not rewrite our files under us.
+const std::string& BenchDir() {
+    static const struct Scratch {
+        std::string path;
+        Scratch() {
+            std::string tmpl = (std::filesystem::temp_directory_path() / "wl-bench-XXXXXX").string();
+            if (::mkdtemp(tmpl.data())) path = tmpl;
+        }
+        ~Scratch() {
+            std::error_code ec;
+            if (!path.empty()) std::filesystem::remove_all(path, ec);
+        }
+    } scratch;
+    return scratch.path;
+}
+
 const Manifests& Data() {
     static const Manifests m;
     return m;
@@ -65,8 +84,7 @@ BENCHMARK(BM_Merge10k_AsWrittenBaseline)->Unit(benchmark::kMillisecond)->Iterati
 struct ManifestFiles {
     std::string dir, local, server, localText;
     ManifestFiles() {
-        dir = (std::filesystem::temp_directory_path() / "wordlark-bench-manifest").string();
-        std::filesystem::create_directories(dir);
+        dir = BenchDir();
         local = dir + "/Wordlark.xml";
         server = dir + "/Wordlark_bk.xml";
         localText = wl::ManifestFile::ToXml(1, Data().local);
@@ -123,7 +141,7 @@ BENCHMARK(BM_BareTinyxml2ParseSave10k)->Unit(benchmark::kMillisecond);
 
 const std::string& WordFile() {
     static const std::string path = [] {
-        std::string p = (std::filesystem::temp_directory_path() / "wordlark-bench-words.csv").string();
+        std::string p = BenchDir() + "/words.csv";
         std::ofstream out(p, std::ios::binary | std::ios::trunc);
         out << "\"word\",\"translation\"\r\n";
         for (int i = 0; i < kRows; ++i) out << "\"word" << i << "\",翻译" << i << "\r\n";
