@@ -214,8 +214,9 @@ std::optional<float> ManifestFile::ParseXML(std::string_view text, ContentList& 
 }
 
 std::string ManifestFile::ToXml(float version, const std::vector<Content>& contents) {
-    // Written directly rather than through a document tree: the same text as tinyxml2 prints,
-    // in a fraction of the time, with line breaks and tabs kept as character references.
+    // Written directly rather than through a document tree, in a fraction of the time: the
+    // layout tinyxml2 prints, with line breaks and tabs as character references so that a
+    // parser's attribute normalisation cannot change them.
     std::string out;
     out.reserve(96 + contents.size() * 128);
     out += "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Contents Version=\"";
@@ -285,7 +286,7 @@ void ManifestFile::MegreContent(const std::string& localPath, const std::string&
         ContentList server;
         const auto sv = LoadXML(serverPath, server);
         const auto lv = LoadXML(localPath, contents);
-        version = lv.value_or(-1);
+        version = lv.value_or(-1);  // no valid file has a negative version
         if (!sv || !lv) {
             SaveXML(localPath, version, contents);
             return;
