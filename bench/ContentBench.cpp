@@ -40,12 +40,18 @@ struct Manifests {
 };
 
 // A scratch folder of this run, removed at exit: benchmarks of other checkouts may run at the
-// same time and must not rewrite our files under us.
+// same time and must not rewrite our files under us. In memory where there is a tmpfs: the
+// merge's atomic replace flushes to disk, which would time the disk and whoever else is using
+// it rather than the code (the bare save beside it does not flush).
 const std::string& BenchDir() {
     static const struct Scratch {
         std::string path;
         Scratch() {
-            std::string tmpl = (std::filesystem::temp_directory_path() / "wl-bench-XXXXXX").string();
+            std::error_code ec;
+            const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                                   ? std::filesystem::path("/dev/shm")
+                                                   : std::filesystem::temp_directory_path();
+            std::string tmpl = (base / "wl-bench-XXXXXX").string();
             if (::mkdtemp(tmpl.data())) path = tmpl;
         }
         ~Scratch() {
