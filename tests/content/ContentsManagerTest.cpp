@@ -156,6 +156,58 @@ TEST_F(ContentsManagerTest, NothingReadableAnnouncesNull) {
     EXPECT_FALSE(std::filesystem::exists(data_ / "Wordlark.xml"));
 }
 
+TEST_F(ContentsManagerTest, BrokenServersEndLikeAnUnreachableOne) {
+    using test::RawHttpServer;
+    const std::string ok = "HTTP/1.1 200 OK\r\nConnection: close\r\n";
+    const std::string earlier = ManifestFile::ToXml(4, {{"kite", 1, "u", true, 0, 1, 0}});
+    Global::stall_timeout = 1;
+    std::string closed;
+    {
+        RawHttpServer gone("");
+        closed = gone.Url("/magic/");
+    }  // nothing listens there now
+    struct Case {
+        const char* label;
+        RawHttpServer::Behaviour server;  // none: the closed port, or the host given
+        const char* reason;
+        std::string host = {};
+    } cases[] = {
+        {"unreachable", nullptr, "[ResourceServer] Wordlark_bk.xml - "},
+        {"never answers", RawHttpServer::NeverAnswers(), "no data received for 1 s"},
+        {"stalls after the head",
+         RawHttpServer::SendsThenStalls(ok + "Content-Length: 900\r\n\r\n<Contents"),
+         "no data received for 1 s"},
+        {"endless body", RawHttpServer::Endless(ok + "\r\n"),
+         "body larger than the limit of 16777216 bytes"},
+        {"redirect to a local file", RawHttpServer::Redirects("file:///etc/passwd"),
+         "redirect to scheme \"file\" refused"},
+        {"host of another scheme", nullptr, "URL scheme \"file\" refused", "file:///etc"},
+    };
+    std::optional<ContentList> unreachable;
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ContentsManager::ResetClassState();
+        Global::bDownloadXml = false;
+        std::filesystem::remove(data_ / "Wordlark.xml");
+        test::TempDir::Put(data_ / "Wordlark_bk.xml", earlier);
+        lines.clear();
+        std::optional<RawHttpServer> raw;
+        if (c.server) raw.emplace(c.server);
+        Global::host = raw ? raw->Url("/magic/") : !c.host.empty() ? c.host : closed;
+        const auto heard = Visit();
+        ASSERT_TRUE(heard) << "nothing was announced";
+        EXPECT_TRUE(Logged("ContentsManager::DownLoadXmlCompleted(False)"));
+        EXPECT_TRUE(Logged(c.reason)) << c.reason;
+        EXPECT_FALSE(Global::bDownloadXml);
+        if (!unreachable) unreachable = heard;
+        EXPECT_EQ(*heard, *unreachable);  // the earlier server copy, merged
+        EXPECT_EQ(test::TempDir::Get(data_ / "Wordlark_bk.xml"), earlier);
+        EXPECT_EQ(data_.Entries(), (std::set<std::string>{"Wordlark.xml", "Wordlark_bk.xml"}));
+    }
+    ASSERT_TRUE(unreachable && *unreachable);
+    EXPECT_EQ((**unreachable)[0].name, "kite");
+}
+
 struct DownloadCase {
     const char* label;
     const char* filename;  // catalogue entry's file name
