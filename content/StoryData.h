@@ -1,5 +1,4 @@
 #pragma once
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -13,11 +12,10 @@ class StoryData {
 public:
     std::vector<StoryItemData> story;
 
-    // Fails (saying why) when the text is not JSON of this shape: an object whose "story" is
-    // an array of objects with correctly typed members.
+    // Fails, saying why and naming the entry, when the text is not JSON of this shape: an
+    // object whose "story" is an array of objects with correctly typed members, each number
+    // within the range of its field.
     static Result<StoryData> FromJson(const std::string& text);
 };
-
-void from_json(const nlohmann::json& j, StoryData& data);
 
 }  // namespace wl
