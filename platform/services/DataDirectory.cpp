@@ -195,10 +195,15 @@ bool DataDirectory::WriteFileAtomic(const std::string& path, const std::string& 
 bool DataDirectory::ReadFile(const std::string& path, std::string& out) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
+    // Read straight into a buffer of the file's size (a word list is megabytes): no regrowth,
+    // no copies. The size is only a hint; the loop reads whatever the file holds.
+    struct stat st {};
     std::string data;
-    char buf[16384];
+    data.resize(::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 16384);
+    size_t used = 0;
     for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (used == data.size()) data.resize(data.size() * 2);
+        ssize_t n = ::read(fd, data.data() + used, data.size() - used);
         if (n < 0) {
             if (errno == EINTR) continue;
             int saved = errno;
@@ -207,9 +212,10 @@ bool DataDirectory::ReadFile(const std::string& path, std::string& out) {
             return false;
         }
         if (n == 0) break;
-        data.append(buf, static_cast<size_t>(n));
+        used += static_cast<size_t>(n);
     }
     ::close(fd);
+    data.resize(used);
     out = std::move(data);
     return true;
 }

@@ -104,12 +104,55 @@ TEST_F(ContentsManagerTest, FailedDownloadMergesTheEarlierServerCopyAndLaterVisi
     EXPECT_EQ(heard, 1);
 }
 
+// A served manifest with bad entries still brings the good ones, downloaded stories included.
+TEST_F(ContentsManagerTest, MalformedServedEntriesAreSkippedAndTheOthersAnnounced) {
+    test::TempDir::Put(data_ / "Wordlark.xml",
+                       ManifestFile::ToXml(0.5f, {{"apple", 2, Url("android/apple"), true, 0, 3, 0}}));
+    const std::string good = ManifestFile::ToXml(1, {{"apple", 2, Url("android/apple"), false,
+                                                      appleCrc_, 3, 0},
+                                                     {"Bee", 1, Url("android/bee"), false, 0, 1, 0}});
+    const size_t firstEntry = good.find("<Content ");
+    ASSERT_NE(firstEntry, std::string::npos);
+    std::string served = good;
+    served.insert(firstEntry, "<!-- retired -->\n<Content Name=\"kite\" Downloaded=\"0\" "
+                              "Version=\"nan\" Url=\"u\"/>\n");
+    test::TempDir::Put(served_ / "android/Wordlark.xml", served);
+
+    const auto heard = Visit();
+    ASSERT_TRUE(heard && *heard);
+    ASSERT_EQ((*heard)->size(), 2u);
+    EXPECT_EQ((**heard)[0].name, "apple");
+    EXPECT_TRUE((**heard)[0].downloaded);  // same entry version: the local mark stays
+    EXPECT_EQ((**heard)[1].name, "Bee");
+    const std::string source = data_ / "Wordlark_bk.xml";
+    EXPECT_TRUE(Logged("[LoadXML] " + source + ": entry 1 skipped: a comment, not an element"));
+    EXPECT_TRUE(Logged("[LoadXML] " + source +
+                       ": entry 2 \"kite\" skipped: \"Version\" \"nan\" is not a version"));
+    EXPECT_EQ(LocalCopy(), *heard);
+}
+
+// "-1" as a root version is a damaged file, not a version: later visits announce nothing read.
+TEST_F(ContentsManagerTest, ANegativeLocalVersionIsAnUnreadableCopy) {
+    ASSERT_TRUE(Visit());
+    test::TempDir::Put(data_ / "Wordlark.xml",
+                       ManifestFile::ToXml(-1, {{"apple", 2, Url("android/apple"), true, 0, 3, 0}}));
+    lines.clear();
+    const auto second = Visit();
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(*second);
+    EXPECT_FLOAT_EQ(manager_->version, -1);
+    EXPECT_TRUE(Logged("[LoadXML] " + (data_ / "Wordlark.xml") +
+                       ": root \"Version\" \"-1\" is not a version"));
+}
+
 TEST_F(ContentsManagerTest, NothingReadableAnnouncesNull) {
     server_.Stop();
     const auto heard = Visit();
     ASSERT_TRUE(heard);
     EXPECT_FALSE(*heard);
     EXPECT_TRUE(Logged((data_ / "Wordlark.xml") + " save failed!"));
+    EXPECT_TRUE(Logged("E [LoadXML] " + (data_ / "Wordlark_bk.xml") +
+                       " cannot be read: No such file or directory"));
     EXPECT_FALSE(std::filesystem::exists(data_ / "Wordlark.xml"));
 }
 

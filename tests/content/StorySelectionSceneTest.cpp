@@ -51,7 +51,7 @@ protected:
 
 TEST_P(StorySelectionSceneTest, ShowsStoryZeroOnceTheListIsAnnounced) {
     EXPECT_FALSE(Active("maskPanel"));
-    EXPECT_EQ(panel->currentSelectedSid, &Story(0));
+    EXPECT_EQ(panel->currentSelectedSid.Get(), &Story(0));
     EXPECT_EQ(Label("storyTitle"), "Shark");
     EXPECT_EQ(Label("buttonPlayOrDownload"), "下载");
     EXPECT_EQ(Label("textVersion"), "Version: 1");
@@ -91,6 +91,25 @@ TEST_P(StorySelectionSceneTest, ActionButtonFollowsTheDownload) {
         }
     }
     EXPECT_TRUE(panel->detailMode);
+}
+
+// Loading the catalogue again replaces it (the old entries are freed); the panel's story is then
+// the new list's entry, which the finished download marks.
+TEST_P(StorySelectionSceneTest, AReloadedCatalogueHoldsTheStoryThePanelActsOn) {
+    panel->InitWithStoryDataItem(&Story(2));
+    Frames(60);
+    ASSERT_TRUE(ResManager::Init());
+    ASSERT_FALSE(Story(2).downloaded);
+    Tap("buttonPlayOrDownload");
+    EXPECT_EQ(Label("sliderProgress"), "下载中...");
+    panel->ContentDownloadProgress(1);
+    EXPECT_TRUE(Story(2).downloaded);
+    EXPECT_EQ(panel->currentSelectedSid.Get(), &Story(2));
+    EXPECT_EQ(Label("buttonPlayOrDownload"), "开始");
+    Frames(30);  // the detail layout settles before the second press
+    Tap("buttonPlayOrDownload");
+    EXPECT_EQ(Label("sliderProgress"), "加载中...");
+    EXPECT_EQ(SettingsKeys::Read(SettingsKeys::STORY_NAME_KEY), Story(2).filename);
 }
 
 TEST_P(StorySelectionSceneTest, StalledDownloadEndsLikeAFailedOne) {

@@ -66,6 +66,24 @@ TEST(DataDirectoryTest, WriteReplacesContentAndLeavesNoTemporaryFile) {
     EXPECT_EQ(dir.Entries(), std::set<std::string>{"story"});
 }
 
+// The file's size only sizes the buffer: files whose size says nothing (/proc) or that are
+// larger than one buffer are read whole, and a directory is a failure.
+TEST(DataDirectoryTest, ReadFileReadsWholeFilesWhateverTheirStatedSize) {
+    TempDir dir;
+    std::string big(3 * 16384 + 7, '\0');
+    for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>('a' + i % 26);
+    TempDir::Put(dir / "big", big);
+    std::string read;
+    ASSERT_TRUE(DataDirectory::ReadFile(dir / "big", read));
+    EXPECT_EQ(read, big);
+    ASSERT_TRUE(DataDirectory::ReadFile("/proc/self/status", read));
+    EXPECT_NE(read.find("Name:"), std::string::npos);
+    EXPECT_EQ(read.find('\0'), std::string::npos);
+    std::string out = "unchanged";
+    EXPECT_FALSE(DataDirectory::ReadFile(dir.Path(), out));
+    EXPECT_EQ(out, "unchanged");
+}
+
 TEST(DataDirectoryTest, ReadFileOfMissingFileFailsAndKeepsOutput) {
     TempDir dir;
     std::string out = "unchanged";
