@@ -15,12 +15,11 @@
 
 #include "app/ClassRegistration.h"
 #include "platform/engine/anim/Ease.h"
-#include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
-#include "platform/engine/anim/TweenManager.h"
 #include "platform/engine/anim/Tweens.h"
+#include "platform/engine/runtime/Engine.h"
 
 namespace {
 // Heap use of the benchmark's own thread, counted by the replaced global operators below (the
@@ -77,7 +76,6 @@ void Setup() {
     once = true;
     Log::SetStdout(false);
     ClassRegistration::RegisterAll();
-    ClassRegistration::InstallSystems();
 }
 
 // Live heap blocks and bytes per object added by building the scene.
@@ -88,7 +86,6 @@ struct HeapPerObject {
 HeapPerObject BuildScene(int objects) {
     Setup();
     Engine::Instance().Reset();
-    TweenManager::Clear();
     Scene* s = Engine::Instance().scenes().Activate("Bench", nlohmann::json::array());
     const long long blocks0 = t_blocks, bytes0 = t_bytes;
     for (int i = 0; i < objects; ++i) {
@@ -185,4 +182,11 @@ BENCHMARK(BM_PlainTeardown)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecon
 }  // namespace
 }  // namespace wl
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    wl::Engine engine;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
