@@ -54,6 +54,9 @@ void RoutineScheduler::Unlink(RoutineState& s) {
 void RoutineScheduler::Destroy(RoutineState& s) {
     s.done = true;
     if (!s.handle) return;
+    if (s.wait.kind == WaitKind::EndOfFrame) --endOfFrameWaits_;
+    s.wait.kind = WaitKind::None;
+    finished_ = true;
     Unlink(s);
     // The frame's promise may hold the last reference to s: touch nothing after destroy.
     auto handle = s.handle;
@@ -61,18 +64,23 @@ void RoutineScheduler::Destroy(RoutineState& s) {
     handle.destroy();
 }
 
-void RoutineScheduler::Resume(RoutineState& s) {
+// Inline: the frame pass resumes every per-frame routine through it.
+inline void RoutineScheduler::Resume(RoutineState& s) {
+    if (s.wait.kind == WaitKind::EndOfFrame) --endOfFrameWaits_;
     s.wait.kind = WaitKind::None;
     s.running = true;
     s.handle.resume();
     s.running = false;
-    if (s.done || s.stopped) {
-        Destroy(s);
-        auto waiter = s.waiter.lock();
-        if (waiter && !waiter->done && !waiter->stopped && !waiter->running && waiter->handle &&
-            waiter->wait.kind == WaitKind::Routine && waiter->wait.child.get() == &s)
-            Resume(*waiter);
-    }
+    if (s.wait.kind == WaitKind::EndOfFrame) ++endOfFrameWaits_;
+    if (s.done || s.stopped) Ended(s);
+}
+
+void RoutineScheduler::Ended(RoutineState& s) {
+    Destroy(s);
+    auto waiter = s.waiter.lock();
+    if (waiter && !waiter->done && !waiter->stopped && !waiter->running && waiter->handle &&
+        waiter->wait.kind == WaitKind::Routine && waiter->wait.child.get() == &s)
+        Resume(*waiter);
 }
 
 bool RoutineScheduler::Ready(const RoutineState& s, bool endOfFrame) const {
@@ -93,6 +101,11 @@ bool RoutineScheduler::Ready(const RoutineState& s, bool endOfFrame) const {
 }
 
 void RoutineScheduler::Tick(bool endOfFrame) {
+    // Only end-of-frame waits resume at the end of the frame; most frames have none.
+    if (endOfFrame && endOfFrameWaits_ == 0) {
+        Sweep();
+        return;
+    }
     // Routines started during this pass wait for the next one.
     const size_t n = routines_.size();
     const int64_t frame = clock_.frameCount();
@@ -101,14 +114,20 @@ void RoutineScheduler::Tick(bool endOfFrame) {
         RoutineState* s = routines_[i].get();
         if (s->done || s->stopped || !s->handle) continue;
         // The common wait, checked without a call.
-        bool ready = s->wait.kind == WaitKind::NextFrame
-                         ? !endOfFrame && frame > s->wait.sinceFrame
-                         : Ready(*s, endOfFrame);
-        if (ready) Resume(*s);
+        if (s->wait.kind == WaitKind::NextFrame) {
+            if (endOfFrame || frame <= s->wait.sinceFrame) continue;
+        } else if (!Ready(*s, endOfFrame)) {
+            continue;
+        }
+        Resume(*s);
     }
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                   [](const auto& s) { return s->done || !s->handle; }),
-                    routines_.end());
+    Sweep();
+}
+
+void RoutineScheduler::Sweep() {
+    if (!finished_) return;
+    finished_ = false;
+    std::erase_if(routines_, [](const auto& s) { return s->done || !s->handle; });
 }
 
 void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& s) {
@@ -137,6 +156,7 @@ void RoutineScheduler::StopAll(Component* owner) {
 void RoutineScheduler::Clear() {
     for (auto& s : routines_) Stop(s);
     routines_.clear();
+    finished_ = false;
 }
 
 }  // namespace wl

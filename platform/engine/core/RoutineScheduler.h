@@ -27,13 +27,19 @@ public:
 private:
     bool Ready(const RoutineState& s, bool endOfFrame) const;
     void Resume(RoutineState& s);
+    // A routine finished or was stopped while it ran: ends it and wakes the routine waiting on it.
+    void Ended(RoutineState& s);
     void Destroy(RoutineState& s);
     RoutineState*& HeadOf(Component* owner);
     void Link(RoutineState& s);
     void Unlink(RoutineState& s);
+    // Drops the states of routines that ended, when any did.
+    void Sweep();
     const Clock& clock_;
     std::vector<std::shared_ptr<RoutineState>> routines_;
     RoutineState* ownerless_ = nullptr;  // routines started without a component
+    int endOfFrameWaits_ = 0;            // suspended on WaitForEndOfFrame
+    bool finished_ = false;              // a routine ended since the last sweep
 };
 
 }  // namespace wl
