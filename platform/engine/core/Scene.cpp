@@ -53,7 +53,14 @@ void Scene::Register(Component* c) {
     if (!c->hooks_) return;
     c->behaviourIndex_ = behaviours_.size();
     behaviours_.push_back(c);
+    AddToHookLists(c);
     if (!c->started_) pendingStart_.push_back(c);
+}
+
+void Scene::AddToHookLists(Component* c) {
+    const auto at = static_cast<uint32_t>(c->behaviourIndex_);
+    for (size_t k = 0; k < kListedHooks.size(); ++k)
+        if (c->hooks_ & kListedHooks[k]) withHook_[k].push_back(at);
 }
 
 void Scene::Unregister(Component* c) {
@@ -70,7 +77,11 @@ void Scene::Compact() {
     if (!needsCompact_) return;
     behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr),
                       behaviours_.end());
-    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourIndex_ = i;
+    for (auto& list : withHook_) list.clear();
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
+        behaviours_[i]->behaviourIndex_ = i;
+        AddToHookLists(behaviours_[i]);
+    }
     needsCompact_ = false;
 }
 
@@ -144,6 +155,7 @@ void Scene::DestroyAll() {
     pendingObjects_.clear();
     pendingComponents_.clear();
     behaviours_.clear();
+    for (auto& list : withHook_) list.clear();
     pendingStart_.clear();
     needsCompact_ = false;
 }
