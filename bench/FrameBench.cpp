@@ -60,7 +60,9 @@ public:
     float glow = 0;
     void Update() override {
         phase += speed * Time::deltaTime();
-        transform()->localPosition = {radius * std::cos(phase), radius * std::sin(phase), 0};
+        // Worked out before the store, as the plain loop does, so both make one sincos call.
+        const float x = radius * std::cos(phase), y = radius * std::sin(phase);
+        transform()->localPosition = {x, y, 0};
     }
     Routine Count() {
         for (;;) {
