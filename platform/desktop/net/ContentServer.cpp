@@ -166,11 +166,17 @@ int ContentServer::Start(int port, bool fallbackToFree, const std::string& host)
     site_->rewriteFrom = rewriteFrom_;
     site_->baseUrl = BaseUrl();
     if (!site_->tree.IsOpen()) Log::Warning("[ContentServer] cannot open {0}", root_);
+    // A thread per connection, started on accept, up to kMaxConnections: an idle client holds
+    // only its own thread, never a request behind it. Per connection, sendfile then moves 2 MB
+    // a call (an event loop gets 128 KB), as fast as nginx on large files.
     daemon_ = MHD_start_daemon(
-        MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_TURBO, 0, nullptr, nullptr, &Answer, site_.get(),
-        MHD_OPTION_LISTEN_SOCKET, fd, MHD_OPTION_CONNECTION_TIMEOUT,
-        static_cast<unsigned>(idleTimeoutSeconds_), MHD_OPTION_UNESCAPE_CALLBACK, &KeepEscapes,
-        nullptr, MHD_OPTION_END);
+        MHD_USE_THREAD_PER_CONNECTION | MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_POLL |
+            MHD_USE_TURBO,
+        0, nullptr, nullptr, &Answer, site_.get(), MHD_OPTION_LISTEN_SOCKET, fd,
+        MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(kMaxConnections),
+        MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(idleTimeoutSeconds_),
+        MHD_OPTION_THREAD_STACK_SIZE, kThreadStackBytes, MHD_OPTION_UNESCAPE_CALLBACK,
+        &KeepEscapes, nullptr, MHD_OPTION_END);
     if (!daemon_) {
         ::close(fd);
         site_.reset();

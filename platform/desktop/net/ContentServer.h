@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -7,12 +8,14 @@ struct MHD_Daemon;
 namespace wl {
 
 // Static file server for the content tree: GET prefix + relative path serves root/path.
-// One event-driven thread (libmicrohttpd on epoll) serves every connection, so idle or slow
-// clients hold up nobody; bodies go out with sendfile. Binds the loopback address only.
+// libmicrohttpd with a thread for each connection, so idle or slow clients hold up nobody;
+// bodies go out with sendfile. Binds the loopback address only.
 class ContentServer {
 public:
     static constexpr int kDefaultIdleTimeoutSeconds = 10;
     static constexpr int kListenBacklog = 1024;
+    static constexpr int kMaxConnections = 1024;
+    static constexpr size_t kThreadStackBytes = 256 * 1024;
 
     explicit ContentServer(std::string root, std::string prefix = "/magic/");
     ~ContentServer();
