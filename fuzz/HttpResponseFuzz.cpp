@@ -82,7 +82,7 @@ struct Rig {
             ::setenv(name, replay.Url().c_str(), 1);
         ::unsetenv("NO_PROXY");
         ::unsetenv("no_proxy");
-        char tmpl[] = "/tmp/wl-http-fuzz-XXXXXX";
+        char tmpl[] = "/dev/shm/wl-http-fuzz-XXXXXX";
         if (!::mkdtemp(tmpl)) __builtin_trap();
         dir = tmpl;
     }
@@ -115,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const auto* r : {held.get(), streamed.get()}) {
         const float p = r->Progress();
         if (!(p >= 0.f && p <= 1.f)) __builtin_trap();
-        if (!r->HasError() && (p != 1.f || r->Status() < 200 || r->Status() >= 400))
+        if (!r->HasError() && (p != 1.f || r->Status() < 200 || r->Status() >= 300))
             __builtin_trap();
     }
     if (held->HasError()) {

@@ -17,7 +17,7 @@ struct Dir {
     std::string path;
     Dir() {
         wl::Log::SetStdout(false);
-        char tmpl[] = "/tmp/wl-settings-fuzz-XXXXXX";
+        char tmpl[] = "/dev/shm/wl-settings-fuzz-XXXXXX";
         if (!::mkdtemp(tmpl)) __builtin_trap();
         path = tmpl;
     }
