@@ -82,8 +82,11 @@ struct Rig {
             ::setenv(name, replay.Url().c_str(), 1);
         ::unsetenv("NO_PROXY");
         ::unsetenv("no_proxy");
-        char tmpl[] = "/dev/shm/wl-http-fuzz-XXXXXX";
-        if (!::mkdtemp(tmpl)) __builtin_trap();
+        // In memory where there is a tmpfs: every finished download is synced.
+        char shm[] = "/dev/shm/wl-http-fuzz-XXXXXX";
+        char tmp[] = "/tmp/wl-http-fuzz-XXXXXX";
+        const char* tmpl = ::mkdtemp(shm) ? shm : ::mkdtemp(tmp);
+        if (!tmpl) __builtin_trap();
         dir = tmpl;
     }
     ~Rig() { fs::remove_all(dir); }

@@ -17,8 +17,11 @@ struct Dir {
     std::string path;
     Dir() {
         wl::Log::SetStdout(false);
-        char tmpl[] = "/dev/shm/wl-settings-fuzz-XXXXXX";
-        if (!::mkdtemp(tmpl)) __builtin_trap();
+        // In memory where there is a tmpfs: the store syncs every write.
+        char shm[] = "/dev/shm/wl-settings-fuzz-XXXXXX";
+        char tmp[] = "/tmp/wl-settings-fuzz-XXXXXX";
+        const char* tmpl = ::mkdtemp(shm) ? shm : ::mkdtemp(tmp);
+        if (!tmpl) __builtin_trap();
         path = tmpl;
     }
     ~Dir() { std::filesystem::remove_all(path); }
