@@ -49,8 +49,10 @@ void ClassRegistration::RegisterAll() {
     Hint::Register(r);
     StoryScrollViewCell::Register(r);
     CurrentStoryContent::Register(r);
+    StorySelectScene::Register(r);
     StorySelectScenePad::Register(r);
     StorySelectScenePhone::Register(r);
+    StoryScrollView::Register(r);
     StoryScrollViewPad::Register(r);
     StoryScrollViewPhone::Register(r);
     PrivacyPanel::Register(r);

@@ -24,7 +24,7 @@ constexpr float kDt = 1.f / 60.f;
 
 // Moves its object along a circle, as a small per-frame script would.
 class Orbiter : public Component {
-    WL_COMPONENT(Orbiter)
+    WL_COMPONENT(Orbiter, Component)
 public:
     float phase = 0;
     float speed = 1;

@@ -15,7 +15,7 @@ class Registry;
 // The content manifest in the running app: fetched once per run, merged into the local copy,
 // announced to the selection scene; starts story downloads and checks what they saved.
 class ContentsManager : public Component {
-    WL_COMPONENT(ContentsManager)
+    WL_COMPONENT(ContentsManager, Component)
 public:
     // Hears the entry list (null when no manifest could be read).
     std::function<void(const ContentList&)> notifyCallback;

@@ -18,7 +18,7 @@ class Registry;
 // The current-story panel: colour, preview video, texts, and the action button that
 // downloads the story or opens it in the AR scene.
 class CurrentStoryContent : public Component {
-    WL_COMPONENT(CurrentStoryContent)
+    WL_COMPONENT(CurrentStoryContent, Component)
 public:
     Handle<Canvas> canvas;
     Handle<ContentsManager> contentsManager;

@@ -18,7 +18,7 @@ class Registry;
 // target and are renamed into place only when complete, so a failed download leaves the
 // previous file as it was.
 class ResourceServer : public Component {
-    WL_COMPONENT(ResourceServer)
+    WL_COMPONENT(ResourceServer, Component)
 public:
     using DoneCallback = std::function<void(bool)>;
     using ProgressCallback = std::function<void(Content)>;
@@ -34,7 +34,6 @@ public:
     // Writes the first length bytes atomically over pathName; false (logged) on failure.
     static bool CreateFile(const std::string& pathName, std::string_view bytes, int length);
 
-    bool WantsUpdate() const override { return false; }
     static void Register(Registry& r);
 
 private:

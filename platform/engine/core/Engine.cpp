@@ -32,7 +32,7 @@ void Engine::RunPhase(FramePhase phase) {
         if (systems_[i].phase == phase) systems_[i].fn();
 }
 
-template <unsigned Skip, class F>
+template <unsigned Hook, class F>
 void Engine::ForEachBehaviour(F&& f) {
     Scene* s = scenes_.active();
     if (!s) return;
@@ -41,7 +41,7 @@ void Engine::ForEachBehaviour(F&& f) {
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = list[i];
-        if (c && !(c->skipHooks_ & Skip) && c->started_ && c->isActiveAndEnabled()) f(c);
+        if (c && (c->hooks_ & Hook) && c->started_ && c->isActiveAndEnabled()) f(c);
     }
 }
 
@@ -52,7 +52,7 @@ void Engine::Tick(float dt) {
     fixedAccumulator_ += dt;
     while (fixedAccumulator_ >= Time::fixedDeltaTime - 1e-6) {
         fixedAccumulator_ -= Time::fixedDeltaTime;
-        ForEachBehaviour<Component::kSkipFixedUpdate>([](Component* c) { c->FixedUpdate(); });
+        ForEachBehaviour<Component::kHookFixedUpdate>([](Component* c) { c->FixedUpdate(); });
     }
 
     if (Scene* s = scenes_.active()) {
@@ -68,14 +68,14 @@ void Engine::Tick(float dt) {
         }
         std::erase_if(pending, [](Component* c) { return c == nullptr || c->started_; });
     }
-    ForEachBehaviour<Component::kSkipUpdate>([](Component* c) { c->Update(); });
+    ForEachBehaviour<Component::kHookUpdate>([](Component* c) { c->Update(); });
     routines_.Tick(false);
     RunPhase(FramePhase::AfterRoutines);
     invokes_.Tick();
     RunPhase(FramePhase::Tweens);
     RunPhase(FramePhase::Animators);
     RunPhase(FramePhase::PreLateUpdate);
-    ForEachBehaviour<Component::kSkipLateUpdate>([](Component* c) { c->LateUpdate(); });
+    ForEachBehaviour<Component::kHookLateUpdate>([](Component* c) { c->LateUpdate(); });
     tasks_.RunPending();
     RunPhase(FramePhase::Render);
     routines_.Tick(true);

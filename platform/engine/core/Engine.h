@@ -48,7 +48,7 @@ public:
 
 private:
     void RunPhase(FramePhase phase);
-    template <unsigned Skip, class F>
+    template <unsigned Hook, class F>
     void ForEachBehaviour(F&& f);
     struct System {
         int id;

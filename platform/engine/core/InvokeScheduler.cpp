@@ -30,7 +30,7 @@ void InvokeScheduler::Tick() {
     for (size_t i = 0; i < n; ++i) {
         if (calls_[i].cancelled || calls_[i].due > now) continue;
         Component* c = calls_[i].target.Get();
-        if (!c || c->destroyed_) {
+        if (!c || c->destroyed()) {
             calls_[i].cancelled = true;
             continue;
         }

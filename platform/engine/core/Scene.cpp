@@ -48,7 +48,9 @@ GameObject* Scene::FindIn(const std::vector<std::unique_ptr<GameObject>>& roots,
 }
 
 void Scene::Register(Component* c) {
-    if (!c->WantsUpdate()) return;
+    // Only classes with a hook the loop calls join its list.
+    c->hooks_ = c->DeclaredHooks();
+    if (!c->hooks_) return;
     c->behaviourIndex_ = behaviours_.size();
     behaviours_.push_back(c);
     if (!c->started_) pendingStart_.push_back(c);

@@ -12,7 +12,7 @@ namespace {
 
 // A component with a colour field, as images and texts have.
 class Tinted : public Component {
-    WL_COMPONENT(Tinted)
+    WL_COMPONENT(Tinted, Component)
 public:
     wl::Color color;
 };

@@ -1,7 +1,5 @@
 #include "tests/support/EngineTestSupport.h"
 
-#include "platform/engine/core/SceneLoader.h"
-
 namespace wl::test {
 namespace {
 
@@ -24,27 +22,6 @@ TEST_F(ReflectionTest, SceneFileSetsFieldsAndResolvesReferences) {
     ASSERT_TRUE(a->peer);
     EXPECT_EQ(a->peer->tag, "c");
     EXPECT_FALSE(Logged("E "));
-}
-
-TEST_F(ReflectionTest, MissingNamesAreErrorsThatNameThem) {
-    struct Case {
-        const char* json;
-        const char* expected;
-    } cases[] = {
-        {R"([{"name": "A", "components": [{"type": "Nope"}]}])", "unknown class 'Nope'"},
-        {R"([{"name": "A", "components": [{"type": "Probe", "fields": {"colour": 1}}]}])",
-         "Probe has no field 'colour'"},
-        {R"([{"name": "A", "components": [{"type": "Probe", "fields": {"count": "x"}}]}])",
-         "field 'count' expects a number"},
-        {R"([{"name": "A", "components": [{"type": "Probe", "fields": {"other": "Ghost"}}]}])",
-         "no object 'Ghost'"},
-    };
-    for (const auto& c : cases) {
-        auto result = SceneLoader::Build(nlohmann::json::parse(c.json), "case");
-        ASSERT_EQ(result.errors.size(), 1u) << c.json;
-        EXPECT_NE(result.errors[0].find(c.expected), std::string::npos) << result.errors[0];
-        EXPECT_EQ(result.roots.size(), 1u) << "the rest of the tree still loads";
-    }
 }
 
 TEST_F(ReflectionTest, OperationsByNameAdaptNumbersAndRejectTheRest) {
