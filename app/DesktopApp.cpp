@@ -1,11 +1,11 @@
 #include "app/DesktopApp.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 #include <thread>
 
 #include "app/ProjectRoot.h"
@@ -28,6 +28,7 @@
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Screen.h"
 #include "platform/engine/core/Time.h"
+#include "platform/services/DataDirectory.h"
 #include "platform/services/Services.h"
 #include "shell/Global.h"
 #include "shell/SystemMessage.h"
@@ -147,13 +148,15 @@ int DesktopApp::Run() {
 }
 
 int DesktopApp::RunScript() {
-    std::ifstream in(options_.script, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "wordlark: cannot read script %s\n", options_.script.c_str());
+    // A directory opens like a file and reads as empty: that would pass without running a line.
+    std::string text;
+    errno = 0;
+    if (!DataDirectory::ReadFile(options_.script, text)) {
+        const int why = errno;
+        std::fprintf(stderr, "wordlark: cannot read script %s: %s\n", options_.script.c_str(),
+                     why ? std::strerror(why) : "read failed");
         return 2;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
     // The runner listens before setup, so the script sees every line of the start.
     ScriptRunner runner([this] { return Step(kStep); });
     runner.screenshotDir = options_.screenshotDir;
@@ -169,7 +172,7 @@ int DesktopApp::RunScript() {
         runner, [this] { return &services_->permissions(); },
         [](int type, const std::string& text) { SystemMessage::Send(type, text); });
     if (!Setup()) return 2;
-    return runner.Run(ss.str(), options_.script);
+    return runner.Run(text, options_.script);
 }
 
 int DesktopApp::RunFree() {

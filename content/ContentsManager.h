@@ -35,9 +35,9 @@ public:
     void DownloadContent(StoryItemData& data, std::function<void(float)> callback);
     int GetContentIndex(const std::string& name) const;
 
+    // The root version, or -1 when the file could not be read (infos is then null).
     float LoadXML(const std::string& filePathName, ContentList& infos);
-    // False when an entry was malformed: nothing was written and nothing may be announced.
-    bool MegreContent();
+    void MegreContent();
     bool SaveXML(const std::string& filePathName);
     // False only when the local copy exists but could not be rewritten.
     bool SaveDownloadedState(const std::string& name, int v);

@@ -1,6 +1,7 @@
 #pragma once
 #include "content/ContentsManager.h"
 #include "content/StoryItemData.h"
+#include "content/StoryItemRef.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/core/Canvas.h"
 #include "platform/engine/core/Component.h"
@@ -55,8 +56,9 @@ public:
     float fadeTimer = 0;
     bool isSwitchContent = false;
 
-    StoryItemData* currentSelectedSid = nullptr;
-    StoryItemData* aimSid = nullptr;
+    // Catalogue entries by place and id: the catalogue is replaced when it is loaded again.
+    StoryItemRef currentSelectedSid;
+    StoryItemRef aimSid;
     bool videoMute = false;
     float currentProgress = 0;
     float targetProgress = 0;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <initializer_list>
 
+#include "platform/engine/core/FailIf.h"
 #include "platform/engine/core/Log.h"
 #include "platform/services/DataDirectory.h"
 
@@ -38,17 +39,11 @@ bool ResManager::Init() {
     storyData = StoryData{};
     std::string text;
     const std::string file = resourceRoot_ + "/storycfg.json";
-    if (!DataDirectory::ReadFile(file, text)) {
-        Log::Error("ResManager::Init storycfg missing: {0}", file);
-        return false;
-    }
-    std::string why;
-    auto data = StoryData::FromJson(text, &why);
-    if (!data) {
-        Log::Error("ResManager::Init storycfg unreadable: {0}", why);
-        return false;
-    }
-    storyData = std::move(*data);
+    WL_FAIL_IF(!DataDirectory::ReadFile(file, text), false, "ResManager::Init storycfg missing: {0}",
+               file);
+    auto data = StoryData::FromJson(text);
+    WL_FAIL_IF(!data, false, "ResManager::Init storycfg unreadable: {0}", data.error());
+    storyData = std::move(data).value();
     for (StoryItemData& item : storyData.story) item.Init();
     return true;
 }
@@ -64,10 +59,7 @@ ResManager::Ref ResManager::LoadSprite(const std::string& path) {
     auto it = images.find(path);
     if (it != images.end()) return it->second;
     Ref sprite = Find(path, {".png", ".jpg"});
-    if (!sprite) {
-        Log::Error("ResManager::LoadSprite no picture at {0}", path);
-        return nullptr;
-    }
+    WL_FAIL_IF(!sprite, nullptr, "ResManager::LoadSprite no picture at {0}", path);
     images.emplace(path, sprite);
     return sprite;
 }

@@ -15,6 +15,9 @@ namespace {
 constexpr const char* kDefaultHost = "http://127.0.0.1:8212/magic/";
 constexpr const char* kDefaultPingHost = "www.baidu.com";
 constexpr int kPingTimeoutMs = 3000;
+constexpr int32_t kConnectTimeout = 30;
+constexpr int32_t kStallTimeout = 60;
+constexpr int64_t kDownloadSizeLimit = int64_t{2} << 30;
 }  // namespace
 
 std::string Global::host = kDefaultHost;
@@ -25,6 +28,9 @@ bool Global::bOCRValid = false;
 bool Global::bHuaweiAR = false;
 bool Global::bSpellCheck = true;
 int32_t Global::download_timeout = 0;
+int32_t Global::connect_timeout = kConnectTimeout;
+int32_t Global::stall_timeout = kStallTimeout;
+int64_t Global::download_size_limit = kDownloadSizeLimit;
 bool Global::bDownloadXml = false;
 std::string Global::pingHost = kDefaultPingHost;
 
@@ -80,6 +86,9 @@ void Global::ResetToDefaults() {
     bHuaweiAR = false;
     bSpellCheck = true;
     download_timeout = 0;
+    connect_timeout = kConnectTimeout;
+    stall_timeout = kStallTimeout;
+    download_size_limit = kDownloadSizeLimit;
     bDownloadXml = false;
     pingHost = kDefaultPingHost;
 }

@@ -67,13 +67,12 @@ AssetLoad LoadAll(const std::string& assets) {
                     R"([{"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}]}])");
                 objects[0]["children"] = nlohmann::json::array({{{"prefab", name}}});
             } else {
-                nlohmann::json doc;
-                std::string error;
-                if (!SceneLoader::ReadFile(path.string(), doc, error)) {
-                    out.errors.push_back(error);
+                auto doc = SceneLoader::ReadFile(path.string());
+                if (!doc) {
+                    out.errors.push_back(doc.error());
                     continue;
                 }
-                objects = doc.is_object() && doc.contains("objects") ? doc["objects"] : doc;
+                objects = doc->is_object() && doc->contains("objects") ? (*doc)["objects"] : *doc;
             }
             auto built = SceneLoader::Build(objects, rel);
             for (const auto& root : built.roots) CheckButtonCalls(*root, rel, out);

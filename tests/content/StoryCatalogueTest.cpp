@@ -41,10 +41,40 @@ TEST(StoryDataTest, RejectsOtherShapes) {
     for (const char* text : {"", "[]", "{\"story\":5}", "{\"story\":[1]}",
                              "{\"story\":[{\"id\":\"one\"}]}", "{\"story\":[{\"title\":3}]}",
                              "{\"story\":[{\"downloaded\":\"yes\"}]}", "{\"story\":["}) {
-        std::string why;
-        EXPECT_FALSE(StoryData::FromJson(text, &why)) << text;
-        EXPECT_FALSE(why.empty()) << text;
+        auto data = StoryData::FromJson(text);
+        ASSERT_FALSE(data) << text;
+        EXPECT_FALSE(data.error().empty()) << text;
     }
+}
+
+// A number that does not fit its field would be an undefined conversion: no catalogue, and the
+// reason names the entry and the member.
+TEST(StoryDataTest, RejectsNumbersOutOfTheirFieldsRange) {
+    const struct {
+        const char* text;
+        const char* why;
+    } cases[] = {
+        {R"({"story":[{"id":1.1e21}]})", "story entry 1: \"id\" 1.1e+21 is out of range"},
+        {R"({"story":[{"id":1},{"id":2147483648}]})", "story entry 2: \"id\" 2147483648 is out"},
+        {R"({"story":[{"id":-2147483649}]})", "\"id\" -2147483649 is out of range"},
+        {R"({"story":[{"id":-2147483649.5}]})", "\"id\" -2147483649.5 is out of range"},
+        {R"({"story":[{"prize":1e39}]})", "\"prize\" 1e+39 is out of range"},
+        {R"({"story":[{"version":-3.5e38}]})", "\"version\" -3.5e+38 is out of range"},
+        {R"({"story":[{"id":true}]})", "\"id\" true is not a number"},
+    };
+    for (const auto& c : cases) {
+        auto data = StoryData::FromJson(c.text);
+        ASSERT_FALSE(data) << c.text;
+        EXPECT_NE(data.error().find(c.why), std::string::npos) << c.text << " -> " << data.error();
+    }
+    // The edges of each range still fit.
+    auto edges = StoryData::FromJson(
+        R"({"story":[{"id":2147483647,"prize":3.4e38},{"id":-2147483648,"version":0},{"id":7.9}]})");
+    ASSERT_TRUE(edges);
+    EXPECT_EQ(edges->story[0].id, 2147483647);
+    EXPECT_FLOAT_EQ(edges->story[0].prize, 3.4e38f);
+    EXPECT_EQ(edges->story[1].id, -2147483647 - 1);
+    EXPECT_EQ(edges->story[2].id, 7);
 }
 
 TEST(StoryItemDataTest, InitParsesColourOrFallsBack) {

@@ -27,7 +27,8 @@ quit
 # The language is kept; the recognition mode starts again in letter-toy mode.
 # args: --profile phone
 until-scene SelectStoryPhone 20
-frames 2
+# The mask stays up until the manifest is read; under load that takes more than two frames.
+until-log "CurrentStoryContent::InitWithStoryDataItem(1)" 30
 tap ShowSettingPanel
 expect-text languageText "英文（English）"
 expect-text recognationText "字母玩具 (Letters Toy)"

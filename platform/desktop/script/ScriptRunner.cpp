@@ -1,11 +1,12 @@
 #include "platform/desktop/script/ScriptRunner.h"
 
+#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "platform/desktop/script/ScriptParser.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/core/NumberText.h"
 #include "platform/engine/core/RectTransform.h"
 #include "platform/engine/core/Time.h"
 
@@ -83,11 +84,22 @@ std::optional<Vector2> ScriptRunner::ScreenPointOf(GameObject* go) {
     return Vector2{r.x + r.width / 2, r.y + r.height / 2};
 }
 
-bool ScriptRunner::Number(const ScriptCommand& c, size_t i, double& out) {
+bool ScriptRunner::Number(const ScriptCommand& c, size_t i, double& out, double min,
+                          double max) {
     if (i >= c.args.size()) return Fail("missing number");
-    char* end = nullptr;
-    out = std::strtod(c.args[i].c_str(), &end);
-    if (!end || *end != 0 || c.args[i].empty()) return Fail("'" + c.args[i] + "' is not a number");
+    const auto v = NumberText::Parse<double>(c.args[i]);
+    if (!v) return Fail("'" + c.args[i] + "' is not a number");
+    if (*v < min || *v > max)
+        return Fail(fmt::format("'{}' is out of range ({} to {})", c.args[i], min, max));
+    out = *v;
+    return true;
+}
+
+bool ScriptRunner::Integer(const ScriptCommand& c, size_t i, int& out, int min, int max) {
+    double v = 0;
+    if (!Number(c, i, v, min, max)) return false;
+    if (v != std::trunc(v)) return Fail("'" + c.args[i] + "' is not a whole number");
+    out = static_cast<int>(v);
     return true;
 }
 

@@ -52,8 +52,14 @@ public:
     static GameObject* FindObject(const std::string& name, bool activeOnly);
     // Screen point (pixels, origin bottom-left) at the middle of an object.
     static std::optional<Vector2> ScreenPointOf(GameObject* go);
-    // Parses a number argument; Fail on junk.
-    bool Number(const ScriptCommand& c, size_t i, double& out);
+    // Parses number argument i; Fail on junk or a value outside min..max.
+    bool Number(const ScriptCommand& c, size_t i, double& out, double min, double max);
+    // The same for a whole number.
+    bool Integer(const ScriptCommand& c, size_t i, int& out, int min, int max);
+    // Bounds of the numbers scripts give, so that every conversion of them stays defined.
+    static constexpr double kMaxSeconds = 3600;  // virtual time one command may take
+    static constexpr int kMaxFrames = 216000;    // an hour at 60 frames a second
+    static constexpr double kMaxPixels = 1e5;    // screen coordinates and distances
 
     std::string screenshotDir;
     // Writes a screenshot; unset until a renderer exists.

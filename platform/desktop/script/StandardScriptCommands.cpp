@@ -1,7 +1,6 @@
 #include "platform/desktop/script/StandardScriptCommands.h"
 
-#include <cmath>
-#include <cstdlib>
+#include <cstdint>
 
 #include "platform/desktop/script/ScriptRunner.h"
 #include "platform/engine/core/Engine.h"
@@ -21,18 +20,18 @@ constexpr double kDefaultUntilSeconds = 30;
 
 bool OptionalSeconds(R r, C c, size_t i, double& out) {
     out = kDefaultUntilSeconds;
-    return c.args.size() <= i || r.Number(c, i, out);
+    return c.args.size() <= i || r.Number(c, i, out, 0, ScriptRunner::kMaxSeconds);
 }
 
 bool WaitCmd(R r, C c) {
     double s;
-    return r.Number(c, 0, s) && r.StepSeconds(s);
+    return r.Number(c, 0, s, 0, ScriptRunner::kMaxSeconds) && r.StepSeconds(s);
 }
 
 bool FramesCmd(R r, C c) {
-    double n;
-    if (!r.Number(c, 0, n)) return false;
-    for (int i = 0; i < int(n); ++i)
+    int n;
+    if (!r.Integer(c, 0, n, 0, ScriptRunner::kMaxFrames)) return false;
+    for (int i = 0; i < n; ++i)
         if (!r.Step()) return false;
     return true;
 }
@@ -111,9 +110,9 @@ bool SetSetting(R r, C c) {
     auto* s = Services::settings;
     if (!s) return r.Fail("no settings store");
     if (c.args[1] == "int") {
-        double v;
-        if (!r.Number(c, 2, v)) return false;
-        s->SetInt(c.args[0], static_cast<int32_t>(v));
+        int v;
+        if (!r.Integer(c, 2, v, INT32_MIN, INT32_MAX)) return false;
+        s->SetInt(c.args[0], v);
     } else if (c.args[1] == "text") {
         s->SetString(c.args[0], c.args[2]);
     } else {

@@ -1,5 +1,7 @@
 #include "tests/support/EngineTestSupport.h"
 
+#include "platform/engine/core/FieldCodec.h"
+
 namespace wl::test {
 namespace {
 
@@ -46,6 +48,46 @@ TEST_F(ReflectionTest, BadLogTemplateIsLoggedNotThrown) {
     EXPECT_TRUE(Logged("E bad log template"));
     Log::Info("W = {0}, H = {1}, r = {2}", 1080, 1920, 1080.f / 1920.f);
     EXPECT_TRUE(Logged("I W = 1080, H = 1920, r = 0.5625"));
+}
+
+}  // namespace
+}  // namespace wl::test
+
+namespace wl::test {
+namespace {
+
+// Resolves bare names among a few loose objects.
+class NamedObjects : public SceneContext {
+public:
+    explicit NamedObjects(std::vector<GameObject*> objects)
+        : SceneContext("test"), objects_(std::move(objects)) {}
+    GameObject* ResolveObject(const std::string& ref) const override {
+        for (GameObject* go : objects_)
+            if (go->name == ref) return go;
+        return nullptr;
+    }
+
+private:
+    std::vector<GameObject*> objects_;
+};
+
+// References resolve after every field is set. A list set again before then (longer, so its
+// storage moves) receives each reference in the list as it is at the end, not in the old one.
+TEST_F(ReflectionTest, AListOfReferencesSetTwiceResolvesIntoTheListAsItIsNow) {
+    GameObject a("A"), b("B"), c("C");
+    NamedObjects ctx({&a, &b, &c});
+    std::vector<Handle<GameObject>> targets;
+    using Codec = FieldCodec<std::vector<Handle<GameObject>>>;
+    Codec::Read(targets, nlohmann::json::array({"A"}), ctx, "targets");
+    Codec::Read(targets, nlohmann::json::array({"C", "B", "A", "Ghost", "C"}), ctx, "targets");
+    ctx.RunDeferred();
+    ASSERT_EQ(targets.size(), 5u);
+    EXPECT_EQ(targets[0].Get(), &c);
+    EXPECT_EQ(targets[1].Get(), &b);
+    EXPECT_EQ(targets[2].Get(), &a);
+    EXPECT_FALSE(targets[3]);
+    EXPECT_EQ(targets[4].Get(), &c);
+    EXPECT_EQ(ctx.errors(), (std::vector<std::string>{"field 'targets[3]': no object 'Ghost'"}));
 }
 
 }  // namespace
