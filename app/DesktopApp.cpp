@@ -10,7 +10,6 @@
 
 #include "app/ProjectRoot.h"
 #include "app/ClassRegistration.h"
-#include "content/ResManager.h"
 #include "platform/desktop/net/ContentServer.h"
 #include "platform/desktop/net/CurlHttpClient.h"
 #include "platform/desktop/device/DesktopDevice.h"
@@ -24,7 +23,6 @@
 #include "platform/desktop/script/StandardScriptCommands.h"
 #include "platform/desktop/device/XdgDataHome.h"
 #include "platform/engine/core/AssetPaths.h"
-#include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Screen.h"
 #include "platform/engine/core/Time.h"
@@ -43,7 +41,10 @@ constexpr int kContentPort = 8212;
 DesktopApp::DesktopApp(CommandLine options)
     : options_(std::move(options)), root_(ProjectRoot::Default()) {}
 
-DesktopApp::~DesktopApp() { Engine::Instance().Reset(); }
+DesktopApp::~DesktopApp() {
+    // Components may still call the services while they end.
+    engine_.Reset();
+}
 
 void DesktopApp::StartContentServer() {
     // A fresh checkout plays end to end: the sample content is served on loopback.
@@ -78,13 +79,11 @@ bool DesktopApp::Setup() {
 
     AssetPaths::SetRoot(options_.assetsDir.empty() ? root_ + "/assets"
                                                    : options_.assetsDir);
-    ResManager::SetResourceRoot(AssetPaths::Root());
     if (!options_.host.empty()) Global::host = options_.host;
     else StartContentServer();
     ClassRegistration::RegisterAll();
-    ClassRegistration::InstallSystems();
     if (!OpenScreen()) return false;
-    Engine::Instance().scenes().LoadScene("Start");
+    engine_.scenes().LoadScene("Start");
     return true;
 }
 
@@ -99,30 +98,34 @@ bool DesktopApp::OpenScreen() {
     so.headless = !window;
     so.drawEveryFrame = window;
     so.recordDir = options_.recordDir;
-    screen_ = std::make_unique<DesktopScreen>();
     std::string error;
-    if (screen_->Open(so, error)) return true;
-    if (window) {
+    auto screen = std::make_unique<DesktopScreen>(engine_);
+    bool open = screen->Open(so, error);
+    if (!open && window) {
         Log::Warning("No window ({0}); running headless", error);
         so.headless = true;
         so.drawEveryFrame = false;
-        screen_ = std::make_unique<DesktopScreen>();
-        if (screen_->Open(so, error)) return true;
+        screen = std::make_unique<DesktopScreen>(engine_);
+        open = screen->Open(so, error);
     }
-    std::fprintf(stderr, "wordlark: cannot open the screen: %s\n", error.c_str());
-    return false;
+    if (!open) {
+        Log::Flush();
+        std::fprintf(stderr, "wordlark: cannot open the screen: %s\n", error.c_str());
+        return false;
+    }
+    screen_ = screen.get();
+    engine_.SetPlatform(std::move(screen));
+    return true;
 }
 
 bool DesktopApp::Step(float dt) {
     if (quitHandled_) return false;
     Screen::SetSize(services_->device().ScreenWidth(), services_->device().ScreenHeight());
-    screen_->PumpEvents();
     KeepPaceWithNetwork();
-    Engine::Instance().Tick(dt);
-    screen_->FrameDone();
+    engine_.Tick(dt);
     if (services_->device().QuitRequested()) {
         quitHandled_ = true;
-        Engine::Instance().Quit();
+        engine_.Quit();
         Log::Info("Application quit");
         return false;
     }
@@ -158,7 +161,7 @@ int DesktopApp::RunScript() {
         return 2;
     }
     // The runner listens before setup, so the script sees every line of the start.
-    ScriptRunner runner([this] { return Step(kStep); });
+    ScriptRunner runner(engine_, [this] { return Step(kStep); });
     runner.screenshotDir = options_.screenshotDir;
     runner.screenshot = [this](const std::string& path) {
         std::string error;

@@ -9,11 +9,10 @@
 
 #include "app/ClassRegistration.h"
 #include "platform/engine/anim/Ease.h"
-#include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
-#include "platform/engine/anim/TweenManager.h"
+#include "platform/engine/runtime/Engine.h"
 #include "platform/engine/anim/Tweens.h"
 
 namespace wl {
@@ -45,7 +44,6 @@ public:
 
 void BuildScene(bool populated) {
     Engine::Instance().Reset();
-    TweenManager::Clear();
     Scene* s = Engine::Instance().scenes().Activate("Bench", nlohmann::json::array());
     if (!populated) return;
     for (int i = 0; i < kObjects; ++i) {
@@ -66,7 +64,6 @@ void Setup() {
     once = true;
     Log::SetStdout(false);
     ClassRegistration::RegisterAll();
-    ClassRegistration::InstallSystems();
 }
 
 void BM_EmptyFrame(benchmark::State& state) {
@@ -113,4 +110,11 @@ BENCHMARK(BM_PlainLoop500);
 }  // namespace
 }  // namespace wl
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    wl::Engine engine;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

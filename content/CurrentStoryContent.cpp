@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/ResManager.h"
-#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/EngineCore.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Registry.h"
 #include "platform/engine/ui/Sprite.h"
@@ -233,7 +233,7 @@ Routine CurrentStoryContent::LoadStoryScene() {
     currentProgress = targetProgress = 0;
     SetProgress(0);
     co_await WaitForEndOfFrame{};
-    AsyncOperationPtr op = Engine::Instance().scenes().LoadSceneAsync(SceneNames::Story);
+    AsyncOperationPtr op = engine().scenes().LoadSceneAsync(SceneNames::Story);
     if (!op) co_return;
     op->allowSceneActivation = false;
     for (;;) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <initializer_list>
 
+#include "platform/engine/core/AssetPaths.h"
 #include "platform/engine/core/FailIf.h"
 #include "platform/engine/core/Log.h"
 #include "platform/services/DataDirectory.h"
@@ -12,14 +13,13 @@ namespace wl {
 StoryData ResManager::storyData;
 std::map<std::string, ResManager::Ref> ResManager::images;
 std::map<std::string, ResManager::Ref> ResManager::clips;
-std::string ResManager::resourceRoot_ = "assets";
 
 namespace {
 
 ResManager::Ref Find(const std::string& path, std::initializer_list<const char*> extensions) {
     std::error_code ec;
     for (const char* ext : extensions) {
-        std::string file = ResManager::ResourceRoot() + "/" + path + ext;
+        std::string file = AssetPaths::PathOf(path + ext);
         if (std::filesystem::is_regular_file(file, ec)) {
             return std::make_shared<const ResourceHandle>(ResourceHandle{path, file});
         }
@@ -29,16 +29,16 @@ ResManager::Ref Find(const std::string& path, std::initializer_list<const char*>
 
 }  // namespace
 
-void ResManager::SetResourceRoot(std::string dir) { resourceRoot_ = std::move(dir); }
-
-const std::string& ResManager::ResourceRoot() { return resourceRoot_; }
-
-bool ResManager::Init() {
+void ResManager::ResetClassState() {
     images.clear();
     clips.clear();
     storyData = StoryData{};
+}
+
+bool ResManager::Init() {
+    ResetClassState();
     std::string text;
-    const std::string file = resourceRoot_ + "/storycfg.json";
+    const std::string file = AssetPaths::PathOf("storycfg.json");
     WL_FAIL_IF(!DataDirectory::ReadFile(file, text), false, "ResManager::Init storycfg missing: {0}",
                file);
     auto data = StoryData::FromJson(text);

@@ -2,7 +2,7 @@
 
 #include "content/ContentsManager.h"
 #include "content/ResManager.h"
-#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/EngineCore.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Registry.h"

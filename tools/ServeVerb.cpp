@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/desktop/net/ContentServer.h"
+#include "platform/engine/core/Log.h"
 #include "platform/engine/core/NumberText.h"
 #include "tools/ArgList.h"
 
@@ -56,7 +57,11 @@ int ServeVerb::Run(const std::vector<std::string>& args, std::ostream& out, std:
     out << "serving " << dir << " at " << server.BaseUrl() << std::endl;
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
-    while (!gStop) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // No frames here: the wait writes out the server's log lines.
+    while (!gStop) {
+        Log::Flush();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
     server.Stop();
     return kOk;
 }

@@ -7,6 +7,7 @@
 #include "content/HtmlColor.h"
 #include "content/ResManager.h"
 #include "content/StoryData.h"
+#include "platform/engine/core/AssetPaths.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -92,15 +93,15 @@ TEST(StoryItemDataTest, InitParsesColourOrFallsBack) {
 class ResManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previousRoot_ = ResManager::ResourceRoot();
-        ResManager::SetResourceRoot(dir_.Path());
+        previousRoot_ = AssetPaths::Root();
+        AssetPaths::SetRoot(dir_.Path());
         std::filesystem::create_directories(dir_ / "UI");
         test::TempDir::Put(dir_ / "UI/cell.png", "png");
         test::TempDir::Put(dir_ / "storycfg.json",
                            R"({"story":[{"id":7,"title":"Cat","color":"#FF0000"},
                                         {"id":7,"title":"Second seven"},{"id":9,"title":"Dog"}]})");
     }
-    void TearDown() override { ResManager::SetResourceRoot(previousRoot_); }
+    void TearDown() override { AssetPaths::SetRoot(previousRoot_); }
 
     test::TempDir dir_;
     std::string previousRoot_;
@@ -159,8 +160,8 @@ TEST_F(ResManagerTest, MissingVideoStaysMissingForTheVisit) {
 #ifdef WORDLARK_DEFAULT_ROOT
 // The shipped catalogue: the selection scene cannot work without it.
 TEST(ShippedCatalogueTest, LoadsWithResourcesForEveryStory) {
-    const std::string previous = ResManager::ResourceRoot();
-    ResManager::SetResourceRoot(std::string(WORDLARK_DEFAULT_ROOT) + "/assets");
+    const std::string previous = AssetPaths::Root();
+    AssetPaths::SetRoot(std::string(WORDLARK_DEFAULT_ROOT) + "/assets");
     ASSERT_TRUE(ResManager::Init());
     const auto& stories = ResManager::storyData.story;
     EXPECT_GE(stories.size(), 6u);
@@ -177,7 +178,7 @@ TEST(ShippedCatalogueTest, LoadsWithResourcesForEveryStory) {
         EXPECT_NE(ResManager::LoadVideoClip(s.video), nullptr) << s.video;
     }
     EXPECT_GE(freePlay, 1);
-    ResManager::SetResourceRoot(previous);
+    AssetPaths::SetRoot(previous);
 }
 #endif
 

@@ -27,8 +27,6 @@ class StorySelectionSceneTest : public PanelSceneTest, public ::testing::WithPar
 protected:
     void SetUp() override {
         PanelSceneTest::SetUp();
-        ContentsManager::ResetClassState();
-        ResManager::SetResourceRoot(std::string(WORDLARK_DEFAULT_ROOT) + "/assets");
         SettingsKeys::Write(SettingsKeys::SHOW_PRIVACY, 0);  // consent given: nothing covers the scene
         LoadAppScene(GetParam());
         Frames(2);
@@ -42,10 +40,6 @@ protected:
             std::vector<Content>{{"tiger", 3, "http://127.0.0.1:9/tiger", true, 0, 2.9f, 0}};
         scene->UpdateContents(ContentsManager::contents);
         Frames(60);  // the first switch's two fades
-    }
-    void TearDown() override {
-        ContentsManager::ResetClassState();
-        PanelSceneTest::TearDown();
     }
     std::string Label(const std::string& path) {
         return Find(path)->GetComponentInChildren<Text>(true)->text;

@@ -27,7 +27,7 @@ bool Point(R r, C c, size_t i, Vector2& out) {
         out = {float(x), float(y)};
         return true;
     }
-    GameObject* go = ScriptRunner::FindObject(c.args[i], true);
+    GameObject* go = r.FindObject(c.args[i], true);
     if (!go) return r.Fail("no active object \"" + c.args[i] + "\"");
     auto p = ScriptRunner::ScreenPointOf(go);
     if (!p) return r.Fail("\"" + c.args[i] + "\" has no place on screen");

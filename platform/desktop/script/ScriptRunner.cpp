@@ -4,15 +4,14 @@
 #include <cstdio>
 
 #include "platform/desktop/script/ScriptParser.h"
-#include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/NumberText.h"
 #include "platform/engine/core/RectTransform.h"
-#include "platform/engine/core/Time.h"
+#include "platform/engine/runtime/Engine.h"
 
 namespace wl {
 
-ScriptRunner::ScriptRunner(StepFn step) : step_(std::move(step)) {
+ScriptRunner::ScriptRunner(Engine& engine, StepFn step) : engine_(engine), step_(std::move(step)) {
     sink_ = Log::AddSink([this](LogLevel, const std::string& line) {
         std::lock_guard<std::mutex> lock(linesMutex_);
         lines_.push_back(line);
@@ -33,17 +32,19 @@ bool ScriptRunner::Step() {
 
 bool ScriptRunner::StepUntil(const std::function<bool()>& pred, double seconds,
                              const std::string& what) {
-    const double end = Time::time() + seconds;
+    const Clock& clock = engine_.core().clock();
+    const double end = clock.time() + seconds;
     while (!pred()) {
-        if (Time::time() >= end - 1e-9) return Fail(what);
+        if (clock.time() >= end - 1e-9) return Fail(what);
         if (!Step()) return false;
     }
     return true;
 }
 
 bool ScriptRunner::StepSeconds(double seconds) {
-    const double end = Time::time() + seconds;
-    while (Time::time() < end - 1e-9)
+    const Clock& clock = engine_.core().clock();
+    const double end = clock.time() + seconds;
+    while (clock.time() < end - 1e-9)
         if (!Step()) return false;
     return true;
 }
@@ -71,8 +72,8 @@ std::optional<size_t> ScriptRunner::FindLine(const std::string& text, size_t fro
     return std::nullopt;
 }
 
-GameObject* ScriptRunner::FindObject(const std::string& name, bool activeOnly) {
-    Scene* s = Engine::Instance().scene();
+GameObject* ScriptRunner::FindObject(const std::string& name, bool activeOnly) const {
+    Scene* s = engine_.scene();
     return s ? s->Find(name, activeOnly) : nullptr;
 }
 
@@ -107,6 +108,7 @@ int ScriptRunner::Run(const std::string& scriptText, const std::string& scriptNa
     std::vector<ScriptCommand> cmds;
     std::string error;
     if (!ScriptParser::Parse(scriptText, cmds, error)) {
+        Log::Flush();  // the log first, as it happened
         std::fprintf(stderr, "%s: %s\n", scriptName.c_str(), error.c_str());
         return 1;
     }
@@ -119,6 +121,7 @@ int ScriptRunner::Run(const std::string& scriptText, const std::string& scriptNa
                  (it->second.maxArgs >= 0 && int(c.args.size()) > it->second.maxArgs))
             why = "wrong number of arguments";
         if (!why.empty()) {
+            Log::Flush();
             std::fprintf(stderr, "%s:%d: %s: %s\n", scriptName.c_str(), c.line, c.text.c_str(),
                          why.c_str());
             return 1;
@@ -129,6 +132,7 @@ int ScriptRunner::Run(const std::string& scriptText, const std::string& scriptNa
         bool ok = commands_[c.name].handler(*this, c);
         if (ok) continue;
         if (quit_ && failure_.empty()) return 0;  // the app ended the run
+        Log::Flush();
         std::fprintf(stderr, "%s:%d: %s: %s\n", scriptName.c_str(), c.line, c.text.c_str(),
                      failure_.empty() ? "failed" : failure_.c_str());
         return 1;

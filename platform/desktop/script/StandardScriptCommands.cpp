@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "platform/desktop/script/ScriptRunner.h"
-#include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/runtime/Engine.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/services/Device.h"
 #include "platform/services/Services.h"
@@ -51,8 +51,8 @@ bool UntilLog(R r, C c) {
 bool UntilScene(R r, C c) {
     double s;
     if (!OptionalSeconds(r, c, 1, s)) return false;
-    return r.StepUntil([&] { return Engine::Instance().scenes().activeName() == c.args[0]; }, s,
-                       "scene is \"" + Engine::Instance().scenes().activeName() + "\", not \"" +
+    return r.StepUntil([&] { return r.engine().scenes().activeName() == c.args[0]; }, s,
+                       "scene is \"" + r.engine().scenes().activeName() + "\", not \"" +
                            c.args[0] + "\" after " + std::to_string(int(s)) + " s");
 }
 
@@ -73,12 +73,12 @@ bool MarkCmd(R r, C) {
 }
 
 bool ExpectScene(R r, C c) {
-    std::string now = Engine::Instance().scenes().activeName();
+    std::string now = r.engine().scenes().activeName();
     return now == c.args[0] || r.Fail("scene is \"" + now + "\"");
 }
 
 bool ExpectActive(R r, C c) {
-    GameObject* go = ScriptRunner::FindObject(c.args[0], false);
+    GameObject* go = r.FindObject(c.args[0], false);
     if (!go) return r.Fail("no object \"" + c.args[0] + "\"");
     bool want = c.args[1] == "true";
     if (!want && c.args[1] != "false") return r.Fail("expected true or false");
@@ -87,7 +87,7 @@ bool ExpectActive(R r, C c) {
 }
 
 bool ExpectText(R r, C c) {
-    GameObject* go = ScriptRunner::FindObject(c.args[0], false);
+    GameObject* go = r.FindObject(c.args[0], false);
     if (!go) return r.Fail("no object \"" + c.args[0] + "\"");
     Text* t = go->GetComponentInChildren<Text>(true);
     if (!t) return r.Fail("no text element under \"" + c.args[0] + "\"");
@@ -122,12 +122,12 @@ bool SetSetting(R r, C c) {
 }
 
 bool LoadSceneCmd(R r, C c) {
-    Engine::Instance().scenes().LoadScene(c.args[0]);
+    r.engine().scenes().LoadScene(c.args[0]);
     return r.Step();
 }
 
 bool PauseCmd(R r, C c) {
-    Engine::Instance().SetPaused(c.name == "pause");
+    r.engine().SetPaused(c.name == "pause");
     return r.Step();
 }
 

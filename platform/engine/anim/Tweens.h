@@ -71,7 +71,7 @@ std::shared_ptr<Tween> Tweens::To(Object* target, std::function<V()> get,
         [set, to] { set(to); },
     };
     auto t = std::make_shared<Tween>(target, duration, std::move(track));
-    TweenManager::Add(t);
+    TweenManager::Current().Add(t);
     return t;
 }
 
@@ -84,7 +84,7 @@ std::shared_ptr<Tween> Tweens::Field(Object* target, V* field, V to, float durat
         [field, to] { *field = to; },
     };
     auto t = std::make_shared<Tween>(target, duration, std::move(track));
-    TweenManager::Add(t);
+    TweenManager::Current().Add(t);
     return t;
 }
 

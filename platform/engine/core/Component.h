@@ -7,6 +7,7 @@
 
 namespace wl {
 
+class EngineCore;
 class GameObject;
 class Transform;
 class Routine;
@@ -51,6 +52,8 @@ public:
     virtual void OnApplicationQuit() {}
 
     GameObject* gameObject() const { return owner_; }
+    // The engine of this component's scene (the current one while it is in none).
+    EngineCore& engine() const;
     Transform* transform() const;
     const std::string& name() const;
 
@@ -88,7 +91,7 @@ private:
     // Lifecycle bookkeeping, kept by the engine alone.
     friend class GameObject;
     friend class Scene;
-    friend class Engine;
+    friend class EngineCore;
     friend class RoutineScheduler;
     virtual unsigned DeclaredHooks() const = 0;
     GameObject* owner_ = nullptr;

@@ -4,12 +4,13 @@
 
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Registry.h"
-#include "platform/engine/core/Time.h"
+#include "platform/engine/core/Clock.h"
 
 namespace wl {
 
 void InvokeScheduler::Add(Component* c, const std::string& op, float delay, float rate) {
-    calls_.push_back({Handle<Component>(c), c, op, Time::time() + std::max(0.f, delay), rate, false});
+    calls_.push_back(
+        {Handle<Component>(c), c, op, clock_.time() + std::max(0.f, delay), rate, false});
 }
 
 void InvokeScheduler::Cancel(const Component* c, const std::string* op) {
@@ -24,7 +25,7 @@ bool InvokeScheduler::IsInvoking(const Component* c, const std::string* op) cons
 }
 
 void InvokeScheduler::Tick() {
-    const double now = Time::time() + 1e-9;
+    const double now = clock_.time() + 1e-9;
     // Calls made by the calls themselves wait for the next frame.
     const size_t n = calls_.size();
     for (size_t i = 0; i < n; ++i) {

@@ -6,11 +6,14 @@
 
 namespace wl {
 
+class Clock;
 class Component;
 
 // Delayed and repeating calls of operations by name.
 class InvokeScheduler {
 public:
+    // Calls fall due on the engine's clock.
+    explicit InvokeScheduler(const Clock& clock) : clock_(clock) {}
     void Add(Component* c, const std::string& op, float delay, float rate);
     // op == nullptr cancels every call of the component.
     void Cancel(const Component* c, const std::string* op);
@@ -28,6 +31,7 @@ private:
         float rate;
         bool cancelled;
     };
+    const Clock& clock_;
     std::vector<Call> calls_;
 };
 

@@ -4,13 +4,13 @@
 #include <fstream>
 
 #include "platform/engine/core/AssetPaths.h"
+#include "platform/engine/core/EngineCore.h"
 #include "platform/engine/core/Log.h"
 
 namespace wl {
 
 std::map<std::string, std::shared_ptr<void>>& Resources::Cache() {
-    static std::map<std::string, std::shared_ptr<void>> cache;
-    return cache;
+    return EngineCore::Current().resourceCache();
 }
 
 bool Resources::IsSafePath(std::string_view path) {

@@ -12,8 +12,8 @@ namespace wl {
 
 // Built-in resources by path under the assets root, without extension ("UI/Main/Menu").
 // Each resource class names its kind, its file extensions and how to read one file; a loaded
-// resource is cached until nothing but the cache holds it and UnloadUnusedAssets runs.
-// Main thread only.
+// resource is cached (by the current engine) until nothing but the cache holds it and
+// UnloadUnusedAssets runs. Main thread only.
 class Resources {
 public:
     template <class R>

@@ -2,7 +2,8 @@
 
 #include <exception>
 
-#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/EngineCore.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Time.h"
 
@@ -49,7 +50,7 @@ void Suspend(std::coroutine_handle<Routine::promise_type> h, WaitKind kind) {
 
 bool Routine::ChildAwaiter::await_suspend(std::coroutine_handle<promise_type> parent) {
     auto& ps = StateOf(parent);
-    Engine::Instance().routines().Start(ps.owner, child);
+    (ps.owner ? ps.owner->engine() : EngineCore::Current()).routines().Start(ps.owner, child);
     if (child->done) return false;
     ps.wait = RoutineWait{};
     ps.wait.kind = WaitKind::Routine;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/core/Component.h"
-#include "platform/engine/core/Time.h"
+#include "platform/engine/core/Clock.h"
 
 namespace wl {
 
@@ -42,15 +42,15 @@ void RoutineScheduler::Resume(RoutineState& s) {
     }
 }
 
-bool RoutineScheduler::Ready(const RoutineState& s, bool endOfFrame) {
+bool RoutineScheduler::Ready(const RoutineState& s, bool endOfFrame) const {
     const auto& w = s.wait;
     if (w.kind == WaitKind::EndOfFrame) return endOfFrame;
     if (endOfFrame) return false;
-    if (Time::frameCount() <= w.sinceFrame) return false;
+    if (clock_.frameCount() <= w.sinceFrame) return false;
     switch (w.kind) {
         case WaitKind::None:
         case WaitKind::NextFrame: return true;
-        case WaitKind::Seconds: return Time::time() >= w.until - 1e-9;
+        case WaitKind::Seconds: return clock_.time() >= w.until - 1e-9;
         case WaitKind::Until: return !w.predicate || w.predicate();
         case WaitKind::Async: return !w.op || w.op->isDone;
         case WaitKind::Routine: return !w.child || w.child->done;
@@ -63,13 +63,14 @@ void RoutineScheduler::Tick(bool endOfFrame) {
     ticking_ = true;
     // Routines started during this pass wait for the next one.
     const size_t n = routines_.size();
+    const int64_t frame = clock_.frameCount();
     for (size_t i = 0; i < n; ++i) {
         // The vector may grow while a routine runs, but it keeps every state alive.
         RoutineState* s = routines_[i].get();
         if (s->done || s->stopped || !s->handle) continue;
         // The common wait, checked without a call.
         bool ready = s->wait.kind == WaitKind::NextFrame
-                         ? !endOfFrame && Time::frameCount() > s->wait.sinceFrame
+                         ? !endOfFrame && frame > s->wait.sinceFrame
                          : Ready(*s, endOfFrame);
         if (ready) Resume(*s);
     }

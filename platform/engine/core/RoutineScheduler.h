@@ -6,10 +6,14 @@
 
 namespace wl {
 
+class Clock;
+
 // Resumes routines whose wait is over, once per frame (and once more at the end of the frame
 // for end-of-frame waits).
 class RoutineScheduler {
 public:
+    // Waits are measured on the engine's clock.
+    explicit RoutineScheduler(const Clock& clock) : clock_(clock) {}
     ~RoutineScheduler();
     // Starts a routine: it runs at once up to its first wait.
     std::shared_ptr<RoutineState> Start(Component* owner, std::shared_ptr<RoutineState> state);
@@ -20,9 +24,10 @@ public:
     size_t Count() const { return routines_.size(); }
 
 private:
-    static bool Ready(const RoutineState& s, bool endOfFrame);
+    bool Ready(const RoutineState& s, bool endOfFrame) const;
     void Resume(RoutineState& s);
     static void Destroy(RoutineState& s);
+    const Clock& clock_;
     std::vector<std::shared_ptr<RoutineState>> routines_;
     bool ticking_ = false;
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/EngineCore.h"
 #include "platform/engine/core/Transform.h"
 
 namespace wl {
@@ -87,7 +87,7 @@ void Scene::RunDestroyHooks(GameObject* go) {
     for (auto& c : go->components()) {
         if (c->destroyed_) continue;
         if (c->awoken_) c->OnDestroy();
-        Engine::Instance().ComponentGone(c.get());
+        engine_.ComponentGone(c.get());
         Unregister(c.get());
     }
     for (auto& ch : go->children()) RunDestroyHooks(ch.get());
@@ -115,7 +115,7 @@ void Scene::DestroyNow(Component* c) {
         c->OnDisable();
     }
     if (c->awoken_) c->OnDestroy();
-    Engine::Instance().ComponentGone(c);
+    engine_.ComponentGone(c);
     Unregister(c);
     c->destroyed_ = true;
     if (c != static_cast<Component*>(c->gameObject()->transform())) c->gameObject()->RemoveComponent(c);

@@ -7,14 +7,18 @@
 
 namespace wl {
 
+class EngineCore;
+
 // The objects of one loaded scene. Owns its root objects; destruction waits for the end of
 // the frame.
 class Scene {
 public:
-    explicit Scene(std::string name) : name_(std::move(name)) {}
+    Scene(std::string name, EngineCore& engine) : name_(std::move(name)), engine_(engine) {}
     ~Scene();
 
     const std::string& name() const { return name_; }
+    // The engine this scene runs in.
+    EngineCore& engine() const { return engine_; }
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
 
     // Takes ownership; activates the object when it is active.
@@ -45,6 +49,7 @@ private:
     void DestroyNow(Component* c);
     void RunDestroyHooks(GameObject* go);
     std::string name_;
+    EngineCore& engine_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> behaviours_;
     std::vector<Component*> pendingStart_;

@@ -81,7 +81,7 @@ void SceneManager::Unload() {
 
 Scene* SceneManager::Activate(const std::string& name, const nlohmann::json& doc) {
     Unload();
-    active_ = std::make_unique<Scene>(name);
+    active_ = std::make_unique<Scene>(name, engine_);
     auto built = SceneLoader::Build(doc.is_object() && doc.contains("objects") ? doc["objects"]
                                                                                  : doc,
                                     "scene " + name);

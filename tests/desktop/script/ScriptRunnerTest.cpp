@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/desktop/script/StandardScriptCommands.h"
-#include "platform/engine/core/Engine.h"
+#include "platform/engine/runtime/Engine.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Time.h"
 
@@ -19,7 +19,7 @@ protected:
     }
     void TearDown() override { Engine::Instance().Reset(); }
     int Run(const std::string& script) {
-        ScriptRunner runner([this] {
+        ScriptRunner runner(Engine::Instance(), [this] {
             Engine::Instance().Tick(1.f / 60.f);
             ++frames;
             if (frames == logAt) Log::Info("ping at the chosen frame");
