@@ -205,9 +205,14 @@ TEST(DataDirectoryTest, LeftoversGoWhileFilesOfRunningWritersStay) {
 
 TEST(DataDirectoryTest, FreeSpaceIsThatOfTheFileSystem) {
     TempDir dir;
+    // Other tests write to the same file system meanwhile: bracket the reading. The slack is far
+    // below the blocks reserved for root, so "free" instead of "available" still fails.
+    const auto before = static_cast<int64_t>(std::filesystem::space(dir.Path()).available);
     const int64_t free = DataDirectory::FreeSpace(dir.Path());
-    const auto space = std::filesystem::space(dir.Path());
-    EXPECT_EQ(free, static_cast<int64_t>(space.available));
+    const auto after = static_cast<int64_t>(std::filesystem::space(dir.Path()).available);
+    constexpr int64_t kSlack = 256ll << 20;
+    EXPECT_GE(free, std::min(before, after) - kSlack);
+    EXPECT_LE(free, std::max(before, after) + kSlack);
     EXPECT_EQ(DataDirectory::FreeSpace(dir / "missing"), -1);
 }
 
