@@ -8,12 +8,9 @@
 #include "content/StoryScrollViewPhone.h"
 #include "content/ContentsManager.h"
 #include "content/ResourceServer.h"
-#include "platform/engine/ui/EventSystem.h"
-#include "platform/engine/input/Input.h"
 #include "platform/engine/media/MediaClasses.h"
 #include "platform/engine/core/RectTransform.h"
 #include "platform/engine/core/Registry.h"
-#include "platform/engine/anim/TweenManager.h"
 #include "platform/engine/ui/UiClasses.h"
 #include "shell/DocumentView.h"
 #include "shell/EventHelper.h"
@@ -49,8 +46,10 @@ void ClassRegistration::RegisterAll() {
     Hint::Register(r);
     StoryScrollViewCell::Register(r);
     CurrentStoryContent::Register(r);
+    StorySelectScene::Register(r);
     StorySelectScenePad::Register(r);
     StorySelectScenePhone::Register(r);
+    StoryScrollView::Register(r);
     StoryScrollViewPad::Register(r);
     StoryScrollViewPhone::Register(r);
     PrivacyPanel::Register(r);
@@ -61,15 +60,6 @@ void ClassRegistration::RegisterAll() {
     DocumentView::Register(r);
     ResourceServer::Register(r);
     ContentsManager::Register(r);
-}
-
-void ClassRegistration::InstallSystems() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    Input::Install();
-    EventSystem::Install();
-    TweenManager::Install();
 }
 
 }  // namespace wl

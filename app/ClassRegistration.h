@@ -2,12 +2,10 @@
 
 namespace wl {
 
-// Registers every component class the scenes, story bundles and scripts may name, and the
-// engine systems of the frame loop.
+// Registers every component class the scenes, story bundles and scripts may name.
 class ClassRegistration {
 public:
     static void RegisterAll();
-    static void InstallSystems();
 };
 
 }  // namespace wl

@@ -1,16 +1,15 @@
 #include "app/DesktopApp.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 #include <thread>
 
 #include "app/ProjectRoot.h"
 #include "app/ClassRegistration.h"
-#include "content/ResManager.h"
 #include "platform/desktop/net/ContentServer.h"
 #include "platform/desktop/net/CurlHttpClient.h"
 #include "platform/desktop/device/DesktopDevice.h"
@@ -24,11 +23,11 @@
 #include "platform/desktop/script/StandardScriptCommands.h"
 #include "platform/desktop/device/XdgDataHome.h"
 #include "platform/engine/core/AssetPaths.h"
-#include "platform/engine/core/Engine.h"
 #include "platform/engine/core/FrameRate.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Screen.h"
 #include "platform/engine/core/Time.h"
+#include "platform/services/DataDirectory.h"
 #include "platform/services/Services.h"
 #include "shell/Global.h"
 #include "shell/SystemMessage.h"
@@ -38,7 +37,10 @@ namespace wl {
 DesktopApp::DesktopApp(CommandLine options)
     : options_(std::move(options)), root_(ProjectRoot::Default()) {}
 
-DesktopApp::~DesktopApp() { Engine::Instance().Reset(); }
+DesktopApp::~DesktopApp() {
+    // Components may still call the services while they end.
+    engine_.Reset();
+}
 
 void DesktopApp::StartContentServer() {
     // A fresh checkout plays end to end: the sample content is served on loopback.
@@ -72,13 +74,11 @@ bool DesktopApp::Setup() {
 
     AssetPaths::SetRoot(options_.assetsDir.empty() ? root_ + "/assets"
                                                    : options_.assetsDir);
-    ResManager::SetResourceRoot(AssetPaths::Root());
     if (!options_.host.empty()) Global::host = options_.host;
     else StartContentServer();
     ClassRegistration::RegisterAll();
-    ClassRegistration::InstallSystems();
     if (!OpenScreen()) return false;
-    Engine::Instance().scenes().LoadScene("Start");
+    engine_.scenes().LoadScene("Start");
     return true;
 }
 
@@ -93,30 +93,34 @@ bool DesktopApp::OpenScreen() {
     so.headless = !window;
     so.drawEveryFrame = window;
     so.recordDir = options_.recordDir;
-    screen_ = std::make_unique<DesktopScreen>();
     std::string error;
-    if (screen_->Open(so, error)) return true;
-    if (window) {
+    auto screen = std::make_unique<DesktopScreen>(engine_);
+    bool open = screen->Open(so, error);
+    if (!open && window) {
         Log::Warning("No window ({0}); running headless", error);
         so.headless = true;
         so.drawEveryFrame = false;
-        screen_ = std::make_unique<DesktopScreen>();
-        if (screen_->Open(so, error)) return true;
+        screen = std::make_unique<DesktopScreen>(engine_);
+        open = screen->Open(so, error);
     }
-    std::fprintf(stderr, "wordlark: cannot open the screen: %s\n", error.c_str());
-    return false;
+    if (!open) {
+        Log::Flush();
+        std::fprintf(stderr, "wordlark: cannot open the screen: %s\n", error.c_str());
+        return false;
+    }
+    screen_ = screen.get();
+    engine_.SetPlatform(std::move(screen));
+    return true;
 }
 
 bool DesktopApp::Step(float dt) {
     if (quitHandled_) return false;
     Screen::SetSize(services_->device().ScreenWidth(), services_->device().ScreenHeight());
-    screen_->PumpEvents();
     KeepPaceWithNetwork();
-    Engine::Instance().Tick(dt);
-    screen_->FrameDone();
+    engine_.Tick(dt);
     if (services_->device().QuitRequested()) {
         quitHandled_ = true;
-        Engine::Instance().Quit();
+        engine_.Quit();
         Log::Info("Application quit");
         return false;
     }
@@ -142,15 +146,17 @@ int DesktopApp::Run() {
 }
 
 int DesktopApp::RunScript() {
-    std::ifstream in(options_.script, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "wordlark: cannot read script %s\n", options_.script.c_str());
+    // A directory opens like a file and reads as empty: that would pass without running a line.
+    std::string text;
+    errno = 0;
+    if (!DataDirectory::ReadFile(options_.script, text)) {
+        const int why = errno;
+        std::fprintf(stderr, "wordlark: cannot read script %s: %s\n", options_.script.c_str(),
+                     why ? std::strerror(why) : "read failed");
         return 2;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
     // The runner listens before setup, so the script sees every line of the start.
-    ScriptRunner runner([this] { return Step(FrameRate::kStep); });
+    ScriptRunner runner(engine_, [this] { return Step(FrameRate::kStep); });
     runner.screenshotDir = options_.screenshotDir;
     runner.screenshot = [this](const std::string& path) {
         std::string error;
@@ -164,7 +170,7 @@ int DesktopApp::RunScript() {
         runner, [this] { return &services_->permissions(); },
         [](int type, const std::string& text) { SystemMessage::Send(type, text); });
     if (!Setup()) return 2;
-    return runner.Run(ss.str(), options_.script);
+    return runner.Run(text, options_.script);
 }
 
 int DesktopApp::RunFree() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "platform/engine/runtime/Engine.h"
 
 namespace wl {
 
@@ -11,7 +12,7 @@ class DesktopServices;
 class ContentServer;
 class DesktopScreen;
 
-// The app on the desktop: services from the device profile, the engine, the first scene, and
+// The app on the desktop: the engine, services from the device profile, the first scene, and
 // the run itself (a script on virtual time, or until the app quits).
 class DesktopApp {
 public:
@@ -30,11 +31,14 @@ private:
     void KeepPaceWithNetwork();
     bool OpenScreen();
     std::chrono::steady_clock::time_point lastStep_{};
+    // First, so it is there for everything below and outlives it: the scene is ended before the
+    // services go, and the engine's own teardown ends what runs on it.
+    Engine engine_;
     CommandLine options_;
     std::string root_;  // assets, sample content and device profiles
     std::unique_ptr<DesktopServices> services_;
     std::unique_ptr<ContentServer> server_;
-    std::unique_ptr<DesktopScreen> screen_;
+    DesktopScreen* screen_ = nullptr;  // the engine's platform hooks
     bool quitHandled_ = false;
 };
 

@@ -11,7 +11,6 @@
 #include <thread>
 
 #include "app/ClassRegistration.h"
-#include "content/ResManager.h"
 #include "platform/desktop/net/ContentServer.h"
 #include "platform/desktop/device/DesktopDevice.h"
 #include "platform/desktop/device/DesktopScreen.h"
@@ -21,10 +20,8 @@
 #include "platform/desktop/render/SdlWindow.h"
 #include "platform/desktop/render/UiRenderer.h"
 #include "platform/engine/core/AssetPaths.h"
-#include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Scene.h"
-#include "platform/engine/core/Screen.h"
-#include "platform/engine/core/Time.h"
+#include "platform/engine/runtime/Engine.h"
 #include "shell/Global.h"
 #include "shell/SettingsKeys.h"
 
@@ -34,22 +31,33 @@ namespace {
 constexpr float kStep = 1.f / 60.f;
 namespace fs = std::filesystem;
 
+// A fresh data directory, removed with everything in it at the end.
+struct DataDir {
+    fs::path path;
+    DataDir() {
+        char tmpl[] = "/tmp/wl-render-bench-XXXXXX";
+        path = mkdtemp(tmpl);
+    }
+    ~DataDir() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
 // The app's services as a phone, with the sample content on a loopback server, so the scene
-// fills its carousel exactly as in a run.
+// fills its carousel exactly as in a run. Owned as the app owns them: the engine (and with it
+// the screen, its sound and video) outlives the services; the scene ends first.
 struct PhoneApp {
+    DataDir dataDir;
     DeviceProfile profile = DeviceProfile::Resolve("phone", DeviceProfile::ProfilesDir(WORDLARK_DEFAULT_ROOT));
-    fs::path dataDir;
+    Engine engine;
     std::unique_ptr<DesktopServices> services;
     std::unique_ptr<ContentServer> server;
-    std::unique_ptr<DesktopScreen> screen;
     std::string error;
 
     PhoneApp() {
-        char tmpl[] = "/tmp/wl-render-bench-XXXXXX";
-        dataDir = mkdtemp(tmpl);
-        services = std::make_unique<DesktopServices>(profile, dataDir.string());
+        services = std::make_unique<DesktopServices>(profile, dataDir.path.string());
         AssetPaths::SetRoot(std::string(WORDLARK_DEFAULT_ROOT) + "/assets");
-        ResManager::SetResourceRoot(AssetPaths::Root());
         server = std::make_unique<ContentServer>(
             std::string(WORDLARK_DEFAULT_ROOT) + "/samples/server", "/magic/");
         if (server->Start(0) < 0) {
@@ -59,21 +67,21 @@ struct PhoneApp {
         Global::host = server->BaseUrl();
         SettingsKeys::Write(SettingsKeys::SHOW_PRIVACY, 0);  // consent given: the plain selection
         ClassRegistration::RegisterAll();
-        ClassRegistration::InstallSystems();
-        screen = std::make_unique<DesktopScreen>();
+        auto screen = std::make_unique<DesktopScreen>(engine);
         DesktopScreen::Options so;
         so.width = services->device().ScreenWidth();
         so.height = services->device().ScreenHeight();
         so.headless = true;
         so.drawEveryFrame = true;
         if (!screen->Open(so, error)) return;
-        Engine::Instance().scenes().LoadScene("SelectStoryPhone");
+        engine.SetPlatform(std::move(screen));
+        engine.scenes().LoadScene("SelectStoryPhone");
         // Until the manifest has arrived and story 0 has faded in (real time for the transfer).
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
         int settled = 0;
         while (settled < 90) {
             Frame();
-            const Scene* scene = Engine::Instance().scene();
+            const Scene* scene = engine.scene();
             const GameObject* mask = scene ? scene->Find("maskPanel") : nullptr;
             if (mask && !mask->activeSelf()) ++settled;
             else std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -84,20 +92,19 @@ struct PhoneApp {
         }
     }
     ~PhoneApp() {
-        screen.reset();
+        // Components may still call the services while they end.
+        engine.Reset();
         if (server) server->Stop();
-        std::error_code ec;
-        fs::remove_all(dataDir, ec);
     }
-    void Frame() {
-        screen->PumpEvents();
-        Engine::Instance().Tick(kStep);
-        screen->FrameDone();
-    }
+    void Frame() { engine.Tick(kStep); }
 };
 
+// Made by the first run of the frame benchmark, ended by main.
+std::unique_ptr<PhoneApp> g_app;
+
 void BM_SelectStoryPhoneFrame(benchmark::State& state) {
-    static PhoneApp app;
+    if (!g_app) g_app = std::make_unique<PhoneApp>();
+    PhoneApp& app = *g_app;
     if (!app.error.empty()) {
         state.SkipWithError(app.error.c_str());
         return;
@@ -129,4 +136,11 @@ BENCHMARK(BM_EmptyFramePhone)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 }  // namespace
 }  // namespace wl
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    wl::g_app.reset();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -25,32 +25,31 @@ bool NextLine(std::string_view text, size_t& pos, std::string_view& line) {
     return true;
 }
 
-std::vector<std::string> SplitHeader(std::string_view line) {
-    std::vector<std::string> pieces;
+std::vector<std::string_view> SplitHeader(std::string_view line) {
+    std::vector<std::string_view> pieces;
     size_t start = 0;
     while (true) {
         const size_t comma = line.find(',', start);
-        pieces.emplace_back(line.substr(start, comma - start));
+        pieces.push_back(line.substr(start, comma - start));
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }
     return pieces;
 }
 
-// Splits into exactly n cells; false when there are fewer than n pieces.
-bool SplitRow(std::string_view line, size_t n, CsvTable::Row& row) {
-    row.clear();
-    row.reserve(n);
+// Splits into exactly n cells; false when there are fewer than n pieces. Cells are views into
+// the line, except a last cell joined from surplus pieces, which the table keeps.
+bool SplitRow(std::string_view line, size_t n, CsvTable& table, std::string_view* cells) {
     size_t start = 0;
     for (size_t j = 0; j + 1 < n; ++j) {
         const size_t comma = line.find(',', start);
         if (comma == std::string_view::npos) return false;
-        row.emplace_back(line.substr(start, comma - start));
+        cells[j] = line.substr(start, comma - start);
         start = comma + 1;
     }
     const std::string_view rest = line.substr(start);
     if (rest.find(',') == std::string_view::npos) {
-        row.emplace_back(rest);
+        cells[n - 1] = rest;
         return true;
     }
     std::string last;
@@ -58,7 +57,7 @@ bool SplitRow(std::string_view line, size_t n, CsvTable::Row& row) {
     for (char ch : rest) {
         if (ch != ',') last.push_back(ch);
     }
-    row.push_back(std::move(last));
+    cells[n - 1] = table.Keep(std::move(last));
     return true;
 }
 
@@ -69,24 +68,34 @@ std::optional<CsvTable> Fail(std::string* error, std::string why) {
 
 }  // namespace
 
-std::optional<CsvTable> CSVFileHelper::ParseCSV(std::string_view text, std::string* error) {
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+std::optional<CsvTable> CSVFileHelper::ParseCSV(std::string text, std::string* error) {
+    CsvTable table(std::move(text));
+    std::string_view all = table.Text();
+    if (all.substr(0, 3) == "\xEF\xBB\xBF") all.remove_prefix(3);
     size_t pos = 0;
     std::string_view line;
-    if (!NextLine(text, pos, line)) return Fail(error, "empty file, no header");
-    CsvTable table(SplitHeader(line));
-    table.Reserve(static_cast<size_t>(std::count(text.begin() + static_cast<long>(pos), text.end(), '\n')) + 1);
+    if (!NextLine(all, pos, line)) return Fail(error, "empty file, no header");
+    table.SetColumns(SplitHeader(line));
     const size_t n = table.Columns().size();
+    table.Reserve(static_cast<size_t>(std::count(all.begin() + static_cast<long>(pos), all.end(), '\n')) + 1);
     size_t lineNo = 1;
-    CsvTable::Row row;
-    while (NextLine(text, pos, line)) {
+    std::vector<std::string_view> cells(n);
+    std::optional<size_t> shortLine;
+    while (NextLine(all, pos, line)) {
         ++lineNo;
-        if (!SplitRow(line, n, row)) {
-            return Fail(error, fmt::format("line {} has fewer cells than the header", lineNo));
+        if (!SplitRow(line, n, table, cells.data())) {
+            shortLine = lineNo;
+            break;
         }
-        if (!table.AddRow(std::move(row))) {
-            return Fail(error, fmt::format("line {} repeats the key {}", lineNo, row[0]));
-        }
+        table.AddRow(cells.data());
+    }
+    // Row r is line r + 2. A repeated key before a short row is the first fault in the file.
+    if (const auto repeat = table.BuildIndex()) {
+        return Fail(error, fmt::format("line {} repeats the key {}", *repeat + 2,
+                                       table.RowAt(*repeat)[0]));
+    }
+    if (shortLine) {
+        return Fail(error, fmt::format("line {} has fewer cells than the header", *shortLine));
     }
     return table;
 }
@@ -95,7 +104,7 @@ std::optional<CsvTable> CSVFileHelper::OpenCSV(const std::string& filePath, std:
     std::string text;
     if (!DataDirectory::ReadFile(filePath, text)) return Fail(error, "cannot open " + filePath);
     std::string why;
-    auto table = ParseCSV(text, &why);
+    auto table = ParseCSV(std::move(text), &why);
     if (!table) {
         Log::Error("[CSVFileHelper] {0}: {1}", filePath, why);
         if (error) *error = why;

@@ -15,7 +15,8 @@ public:
     // has a row shorter than the header or repeats a column-0 text.
     static std::optional<CsvTable> OpenCSV(const std::string& filePath,
                                            std::string* error = nullptr);
-    static std::optional<CsvTable> ParseCSV(std::string_view text, std::string* error = nullptr);
+    // The table keeps text: its cells are views into it.
+    static std::optional<CsvTable> ParseCSV(std::string text, std::string* error = nullptr);
 };
 
 }  // namespace wl

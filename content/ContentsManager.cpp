@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "content/CRC32.h"
+#include "platform/engine/core/FailIf.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Registry.h"
 #include "platform/services/DataDirectory.h"
@@ -47,9 +48,7 @@ void ContentsManager::Start() {
     const std::string local = PathOf(xmlName + ".xml");
     if (!Exists(local)) return;
     contents.reset();
-    ManifestFile::ReadStatus status = ManifestFile::ReadStatus::Ok;
-    version = ManifestFile::LoadXML(local, contents, &status);
-    if (status == ManifestFile::ReadStatus::BadEntry) return;
+    version = LoadXML(local, contents);
     Notify();
 }
 
@@ -78,7 +77,7 @@ void ContentsManager::SetContent(const std::string& val) {
 void ContentsManager::DownloadXmlCompleted(bool v) {
     Log::Info("ContentsManager::DownLoadXmlCompleted({0})", v ? "True" : "False");
     Global::bDownloadXml = v;
-    if (!MegreContent()) return;
+    MegreContent();
     if (notifyCallback) notifyCallback(contents);
 }
 
@@ -87,18 +86,14 @@ void ContentsManager::DelayNotify() {
 }
 
 float ContentsManager::LoadXML(const std::string& filePathName, ContentList& infos) {
-    return ManifestFile::LoadXML(filePathName, infos);
+    // Negative versions are malformed, so -1 can only mean that nothing was read.
+    return ManifestFile::LoadXML(filePathName, infos).value_or(-1);
 }
 
-bool ContentsManager::MegreContent() {
-    if (!Services::files) {
-        Log::Error("ContentsManager: no data directory");
-        return false;
-    }
-    const bool ok = ManifestFile::MegreContent(PathOf(xmlName + ".xml"), PathOf(xmlName + "_bk.xml"),
-                                               contents, version);
-    if (!ok) Log::Error("ContentsManager: a malformed manifest entry stopped the merge");
-    return ok;
+void ContentsManager::MegreContent() {
+    WL_FAIL_IF(!Services::files, , "ContentsManager: no data directory");
+    ManifestFile::MegreContent(PathOf(xmlName + ".xml"), PathOf(xmlName + "_bk.xml"), contents,
+                               version);
 }
 
 bool ContentsManager::SaveXML(const std::string& filePathName) {

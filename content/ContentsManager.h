@@ -15,7 +15,7 @@ class Registry;
 // The content manifest in the running app: fetched once per run, merged into the local copy,
 // announced to the selection scene; starts story downloads and checks what they saved.
 class ContentsManager : public Component {
-    WL_COMPONENT(ContentsManager)
+    WL_COMPONENT(ContentsManager, Component)
 public:
     // Hears the entry list (null when no manifest could be read).
     std::function<void(const ContentList&)> notifyCallback;
@@ -35,9 +35,9 @@ public:
     void DownloadContent(StoryItemData& data, std::function<void(float)> callback);
     int GetContentIndex(const std::string& name) const;
 
+    // The root version, or -1 when the file could not be read (infos is then null).
     float LoadXML(const std::string& filePathName, ContentList& infos);
-    // False when an entry was malformed: nothing was written and nothing may be announced.
-    bool MegreContent();
+    void MegreContent();
     bool SaveXML(const std::string& filePathName);
     // False only when the local copy exists but could not be rewritten.
     bool SaveDownloadedState(const std::string& name, int v);

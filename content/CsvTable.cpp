@@ -2,7 +2,7 @@
 
 namespace wl {
 
-CsvTable::CsvTable(std::vector<std::string> columns) : columns_(std::move(columns)) {}
+CsvTable::CsvTable(std::string text) : text_(std::make_unique<std::string>(std::move(text))) {}
 
 namespace {
 
@@ -11,24 +11,14 @@ uint32_t TagOf(size_t hash) { return static_cast<uint32_t>(static_cast<uint64_t>
 
 }  // namespace
 
-void CsvTable::Reserve(size_t n) {
-    size_t capacity = 16;
-    while (capacity < 2 * n) capacity *= 2;
-    if (capacity > slots_.size()) Grow(capacity);
-    rows_.reserve(n);
+std::string_view CsvTable::Keep(std::string cell) { return kept_.emplace_back(std::move(cell)); }
+
+void CsvTable::SetColumns(const std::vector<std::string_view>& columns) {
+    columns_.assign(columns.begin(), columns.end());
+    width_ = columns_.size();
 }
 
-void CsvTable::Grow(size_t capacity) {
-    std::vector<Slot> old = std::move(slots_);
-    slots_.assign(capacity, Slot{});
-    for (const Slot& s : old) {
-        if (s.row == 0) continue;
-        const size_t hash = HashOf(rows_[s.row - 1][0]);
-        size_t i = hash & (capacity - 1);
-        while (slots_[i].row != 0) i = (i + 1) & (capacity - 1);
-        slots_[i] = s;
-    }
-}
+void CsvTable::Reserve(size_t n) { cells_.reserve(n * width_); }
 
 // Slot holding key, or the empty slot where it would go.
 size_t CsvTable::Probe(std::string_view key, size_t hash) const {
@@ -36,27 +26,46 @@ size_t CsvTable::Probe(std::string_view key, size_t hash) const {
     const uint32_t tag = TagOf(hash);
     size_t i = hash & mask;
     while (slots_[i].row != 0) {
-        if (slots_[i].tag == tag && rows_[slots_[i].row - 1][0] == key) return i;
+        if (slots_[i].tag == tag && KeyOf(slots_[i].row - 1) == key) return i;
         i = (i + 1) & mask;
     }
     return i;
 }
 
-bool CsvTable::AddRow(Row&& row) {
-    if (row.empty() || rows_.size() >= UINT32_MAX - 1) return false;
-    if (2 * (rows_.size() + 1) > slots_.size()) Grow(slots_.empty() ? 16 : 2 * slots_.size());
-    const size_t hash = HashOf(row[0]);
-    const size_t i = Probe(row[0], hash);
-    if (slots_[i].row != 0) return false;
-    rows_.push_back(std::move(row));
-    slots_[i] = Slot{TagOf(hash), static_cast<uint32_t>(rows_.size())};
-    return true;
+void CsvTable::AddRow(const std::string_view* cells) {
+    for (size_t j = 0; j < width_; ++j) cells_.push_back(cells[j]);
+    ++rows_;
 }
 
-const CsvTable::Row* CsvTable::Find(std::string_view key) const {
-    if (slots_.empty()) return nullptr;
+std::optional<size_t> CsvTable::BuildIndex() {
+    if (rows_ >= UINT32_MAX - 1) return rows_ - 1;  // row numbers would not fit a slot
+    size_t capacity = 16;
+    while (capacity < 2 * rows_) capacity *= 2;
+    slots_.assign(capacity, Slot{});
+    // Hashes run kAhead rows in front of the inserts, each one's slot fetched meanwhile.
+    constexpr size_t kAhead = 16;
+    size_t hashes[kAhead];
+    const auto start = [&](size_t row) {
+        const size_t h = HashOf(KeyOf(static_cast<uint32_t>(row)));
+        hashes[row % kAhead] = h;
+        __builtin_prefetch(&slots_[h & (capacity - 1)]);
+    };
+    for (size_t r = 0; r < kAhead && r < rows_; ++r) start(r);
+    for (size_t r = 0; r < rows_; ++r) {
+        const size_t hash = hashes[r % kAhead];
+        if (r + kAhead < rows_) start(r + kAhead);
+        const size_t i = Probe(KeyOf(static_cast<uint32_t>(r)), hash);
+        if (slots_[i].row != 0) return r;
+        slots_[i] = Slot{TagOf(hash), static_cast<uint32_t>(r + 1)};
+    }
+    return std::nullopt;
+}
+
+std::optional<CsvTable::Row> CsvTable::Find(std::string_view key) const {
+    if (slots_.empty()) return std::nullopt;
     const size_t i = Probe(key, HashOf(key));
-    return slots_[i].row == 0 ? nullptr : &rows_[slots_[i].row - 1];
+    if (slots_[i].row == 0) return std::nullopt;
+    return RowAt(slots_[i].row - 1);
 }
 
 int CsvTable::ColumnIndex(std::string_view name) const {
@@ -66,7 +75,7 @@ int CsvTable::ColumnIndex(std::string_view name) const {
     return -1;
 }
 
-std::optional<std::string> CsvTable::Cell(const Row& row, std::string_view column) const {
+std::optional<std::string_view> CsvTable::Cell(const Row& row, std::string_view column) const {
     const int i = ColumnIndex(column);
     if (i < 0 || static_cast<size_t>(i) >= row.size()) return std::nullopt;
     return row[static_cast<size_t>(i)];

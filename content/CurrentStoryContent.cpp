@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/ResManager.h"
-#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/EngineCore.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Registry.h"
 #include "platform/engine/ui/Sprite.h"
@@ -130,8 +130,8 @@ void CurrentStoryContent::InitWithStoryDataItem(StoryItemData* sid) {
         if (Image* img = b->GetComponent<Image>()) img->color = sid->rgbaColor;
     ShowProgressBar(false);
     Show(imageButtomColor, false);
-    currentSelectedSid = sid;
-    aimSid = sid;
+    currentSelectedSid = StoryItemRef::To(sid);
+    aimSid = currentSelectedSid;
     if (Text* t = textButton.Get()) t->text = sid->downloaded ? "开始" : "下载";
     SetPreviewVideo(*sid);
     if (Text* t = storyTitle.Get()) t->text = sid->title;
@@ -152,17 +152,20 @@ void CurrentStoryContent::SetPreviewVideo(const StoryItemData& sid) {
 Routine CurrentStoryContent::SmoothSwicthContent() {
     if (!aimSid) co_return;
     isSwitchContent = true;
-    StoryItemData* s = currentSelectedSid ? ResManager::GetStoryItemData(currentSelectedSid->id) : nullptr;
-    aimSid = nullptr;
+    StoryItemData* s =
+        currentSelectedSid ? ResManager::GetStoryItemData(currentSelectedSid.id()) : nullptr;
+    aimSid.Reset();
     if (!s) {
         isSwitchContent = false;
         co_return;
     }
     Log::Info("play story content" + s->ToString());
+    // A copy: the catalogue may be loaded again while the fade runs.
+    const StoryItemData shown = *s;
     co_await VideoFade(false);
     ShowProgressBar(false);
     Show(imageButtomColor, false);
-    SetPreviewVideo(*s);
+    SetPreviewVideo(shown);
     co_await VideoFade(true);
     isSwitchContent = false;
 }
@@ -183,7 +186,8 @@ Routine CurrentStoryContent::VideoFade(bool fadein) {
 }
 
 void CurrentStoryContent::OnPlayOrDownload() {
-    if (!currentSelectedSid) return;
+    StoryItemData* current = currentSelectedSid.Get();
+    if (!current) return;
     showDetail(true);
     SetProgress(0);
     ShowProgressBar(true);
@@ -191,7 +195,7 @@ void CurrentStoryContent::OnPlayOrDownload() {
     Show(buttonEnterDetail, false);
     Show(buttonExitDetail, false);
     Text* label = ProgressLabel();
-    StoryItemData& sid = *currentSelectedSid;
+    StoryItemData& sid = *current;
     if (sid.downloaded) {
         if (label) label->text = "加载中...";
         SettingsKeys::Write(SettingsKeys::STORY_TITLE_KEY, sid.title);
@@ -214,12 +218,13 @@ void CurrentStoryContent::ContentDownloadProgress(float progress) {
         SetProgress(progress);
         return;
     }
-    if (progress >= 1 && currentSelectedSid) currentSelectedSid->downloaded = true;
+    StoryItemData* current = currentSelectedSid.Get();
+    if (progress >= 1 && current) current->downloaded = true;
     ShowProgressBar(false);
     Show(buttonPlayOrDownload, true);
     Show(buttonExitDetail, true);
     Show(buttonEnterDetail, false);
-    bool downloaded = currentSelectedSid && currentSelectedSid->downloaded;
+    bool downloaded = current && current->downloaded;
     if (Text* t = textButton.Get()) t->text = downloaded ? "开始" : "下载";
 }
 
@@ -228,7 +233,7 @@ Routine CurrentStoryContent::LoadStoryScene() {
     currentProgress = targetProgress = 0;
     SetProgress(0);
     co_await WaitForEndOfFrame{};
-    AsyncOperationPtr op = Engine::Instance().scenes().LoadSceneAsync(SceneNames::Story);
+    AsyncOperationPtr op = engine().scenes().LoadSceneAsync(SceneNames::Story);
     if (!op) co_return;
     op->allowSceneActivation = false;
     for (;;) {

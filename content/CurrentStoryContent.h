@@ -1,6 +1,7 @@
 #pragma once
 #include "content/ContentsManager.h"
 #include "content/StoryItemData.h"
+#include "content/StoryItemRef.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/core/Canvas.h"
 #include "platform/engine/core/Component.h"
@@ -18,7 +19,7 @@ class Registry;
 // The current-story panel: colour, preview video, texts, and the action button that
 // downloads the story or opens it in the AR scene.
 class CurrentStoryContent : public Component {
-    WL_COMPONENT(CurrentStoryContent)
+    WL_COMPONENT(CurrentStoryContent, Component)
 public:
     Handle<Canvas> canvas;
     Handle<ContentsManager> contentsManager;
@@ -55,8 +56,9 @@ public:
     float fadeTimer = 0;
     bool isSwitchContent = false;
 
-    StoryItemData* currentSelectedSid = nullptr;
-    StoryItemData* aimSid = nullptr;
+    // Catalogue entries by place and id: the catalogue is replaced when it is loaded again.
+    StoryItemRef currentSelectedSid;
+    StoryItemRef aimSid;
     bool videoMute = false;
     float currentProgress = 0;
     float targetProgress = 0;

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/Content.h"
@@ -13,16 +14,16 @@ using ContentList = std::optional<std::vector<Content>>;
 // copy and the downloaded mark. No scene is needed, so the content tool runs the same code.
 class ManifestFile {
 public:
-    // What a read found: Ok, Unreadable (missing file, bad XML, no root or root version) or
-    // BadEntry (an entry without a usable "Version"/"Downloaded", or a non-element child).
-    enum class ReadStatus { Ok, Unreadable, BadEntry };
-
-    // Reads a manifest into a new list and returns its root version; -1 and a null list when
-    // it cannot be read. Entries with an unsafe name are skipped with an error.
-    static float LoadXML(const std::string& filePathName, ContentList& infos,
-                         ReadStatus* status = nullptr);
-    static float ParseXML(const std::string& text, ContentList& infos,
-                          ReadStatus* status = nullptr);
+    // Reads a manifest into a new list and returns its root version. No version and a null list
+    // when the file cannot be read: missing or unreadable, not XML, no root "Contents", or a
+    // root "Version" that is missing or not a version (a finite number, not negative); the
+    // reason is logged with the file. An entry that cannot be read (a missing or malformed
+    // "Version"/"Downloaded"/"Crc"/"Prize", a child that is not an element) or that has an
+    // unsafe name is skipped with an error naming it; the other entries are kept.
+    static std::optional<float> LoadXML(const std::string& filePathName, ContentList& infos);
+    // The same for text; source names it in the log lines.
+    static std::optional<float> ParseXML(std::string_view text, ContentList& infos,
+                                         std::string_view source = "manifest text");
 
     static std::string ToXml(float version, const std::vector<Content>& contents);
     // Atomic replace; false (and nothing written) for a null list or a failed write.
@@ -30,9 +31,9 @@ public:
                         const ContentList& contents);
 
     // Merges serverPath into localPath as the app does at every manifest download, leaving the
-    // merged list and its version in contents/version. False when an entry was malformed: the
-    // merge stopped there and nothing was written.
-    static bool MegreContent(const std::string& localPath, const std::string& serverPath,
+    // merged list and its version in contents/version (version unchanged when nothing could be
+    // read).
+    static void MegreContent(const std::string& localPath, const std::string& serverPath,
                              ContentList& contents, float& version);
     // The entry-level part of the merge: server entries update or join the local list.
     static void MergeEntries(std::vector<Content>& local, const std::vector<Content>& server);
@@ -42,6 +43,10 @@ public:
     static bool SaveDownloadedState(const std::string& filePathName, const std::string& name,
                                     int v);
 
+    // A root or entry version: a finite number, surrounding space allowed. Versions only ever
+    // rise, so a negative one (-0 included) is malformed, and no valid file gives the -1 that
+    // reports "nothing read".
+    static std::optional<float> ParseVersion(std::string_view text);
     static std::string FormatNumber(float v);
     static std::string LowerAscii(const std::string& s);
 };

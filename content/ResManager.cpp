@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <initializer_list>
 
+#include "platform/engine/core/AssetPaths.h"
+#include "platform/engine/core/FailIf.h"
 #include "platform/engine/core/Log.h"
 #include "platform/services/DataDirectory.h"
 
@@ -11,14 +13,13 @@ namespace wl {
 StoryData ResManager::storyData;
 std::map<std::string, ResManager::Ref> ResManager::images;
 std::map<std::string, ResManager::Ref> ResManager::clips;
-std::string ResManager::resourceRoot_ = "assets";
 
 namespace {
 
 ResManager::Ref Find(const std::string& path, std::initializer_list<const char*> extensions) {
     std::error_code ec;
     for (const char* ext : extensions) {
-        std::string file = ResManager::ResourceRoot() + "/" + path + ext;
+        std::string file = AssetPaths::PathOf(path + ext);
         if (std::filesystem::is_regular_file(file, ec)) {
             return std::make_shared<const ResourceHandle>(ResourceHandle{path, file});
         }
@@ -28,27 +29,21 @@ ResManager::Ref Find(const std::string& path, std::initializer_list<const char*>
 
 }  // namespace
 
-void ResManager::SetResourceRoot(std::string dir) { resourceRoot_ = std::move(dir); }
-
-const std::string& ResManager::ResourceRoot() { return resourceRoot_; }
-
-bool ResManager::Init() {
+void ResManager::ResetClassState() {
     images.clear();
     clips.clear();
     storyData = StoryData{};
+}
+
+bool ResManager::Init() {
+    ResetClassState();
     std::string text;
-    const std::string file = resourceRoot_ + "/storycfg.json";
-    if (!DataDirectory::ReadFile(file, text)) {
-        Log::Error("ResManager::Init storycfg missing: {0}", file);
-        return false;
-    }
-    std::string why;
-    auto data = StoryData::FromJson(text, &why);
-    if (!data) {
-        Log::Error("ResManager::Init storycfg unreadable: {0}", why);
-        return false;
-    }
-    storyData = std::move(*data);
+    const std::string file = AssetPaths::PathOf("storycfg.json");
+    WL_FAIL_IF(!DataDirectory::ReadFile(file, text), false, "ResManager::Init storycfg missing: {0}",
+               file);
+    auto data = StoryData::FromJson(text);
+    WL_FAIL_IF(!data, false, "ResManager::Init storycfg unreadable: {0}", data.error());
+    storyData = std::move(data).value();
     for (StoryItemData& item : storyData.story) item.Init();
     return true;
 }
@@ -64,10 +59,7 @@ ResManager::Ref ResManager::LoadSprite(const std::string& path) {
     auto it = images.find(path);
     if (it != images.end()) return it->second;
     Ref sprite = Find(path, {".png", ".jpg"});
-    if (!sprite) {
-        Log::Error("ResManager::LoadSprite no picture at {0}", path);
-        return nullptr;
-    }
+    WL_FAIL_IF(!sprite, nullptr, "ResManager::LoadSprite no picture at {0}", path);
     images.emplace(path, sprite);
     return sprite;
 }

@@ -8,8 +8,8 @@
 
 namespace wl {
 
-// The story catalogue and the picture/video caches of one visit of story selection.
-// Class-level state: one per process.
+// The story catalogue and the picture/video caches of one visit of story selection, read from
+// the built-in resources (AssetPaths). Class-level state: one per process.
 class ResManager {
 public:
     using Ref = std::shared_ptr<const ResourceHandle>;
@@ -17,10 +17,6 @@ public:
     static StoryData storyData;
     static std::map<std::string, Ref> images;
     static std::map<std::string, Ref> clips;
-
-    // Folder of the built-in resources ("assets" of the checkout on the desktop).
-    static void SetResourceRoot(std::string dir);
-    static const std::string& ResourceRoot();
 
     // Empties the caches and reloads "storycfg". False (catalogue left empty) when it is
     // missing or not a catalogue.
@@ -31,8 +27,8 @@ public:
     // Null when no video exists at path; a miss is cached too.
     static Ref LoadVideoClip(const std::string& path);
 
-private:
-    static std::string resourceRoot_;
+    // The class-level state as a new process has it (tests).
+    static void ResetClassState();
 };
 
 }  // namespace wl

@@ -14,6 +14,20 @@ namespace wl {
 
 namespace {
 
+// The manifest and the word list are small text files; a server that sends more is broken.
+constexpr int64_t kPlainDownloadLimit = int64_t{16} << 20;
+
+// The limits every download runs under, from the settings.
+HttpGetOptions Limits(const std::string& target, int timeoutSeconds, int64_t maxBytes) {
+    HttpGetOptions o;
+    o.timeoutSeconds = timeoutSeconds;
+    o.connectTimeoutSeconds = Global::connect_timeout > 0 ? Global::connect_timeout : 0;
+    o.stallSeconds = Global::stall_timeout > 0 ? Global::stall_timeout : 0;
+    o.maxBytes = maxBytes > 0 ? maxBytes : 0;
+    o.streamToPath = target;
+    return o;
+}
+
 // A routine stopped with its component (scene change) must not let the transfer land later.
 struct RequestGuard {
     std::shared_ptr<HttpRequest> request;
@@ -62,7 +76,7 @@ Routine ResourceServer::PlainDownload(std::string url, std::string fileName,
         if (callback) callback(false);
         co_return;
     }
-    RequestGuard guard{Services::http->Get(url, 0, target)};
+    RequestGuard guard{Services::http->Get(url, Limits(target, 0, kPlainDownloadLimit))};
     HttpRequest* request = guard.request.get();
     if (!request->IsDone()) co_await WaitUntil{[request] { return request->IsDone(); }};
     if (request->HasError()) {
@@ -83,7 +97,8 @@ Routine ResourceServer::StoryDownload(Content info, ProgressCallback callback) {
         co_return;
     }
     const int timeout = Global::download_timeout > 0 ? Global::download_timeout : 0;
-    RequestGuard guard{Services::http->Get(info.url, timeout, target)};
+    RequestGuard guard{
+        Services::http->Get(info.url, Limits(target, timeout, Global::download_size_limit))};
     HttpRequest* request = guard.request.get();
     if (request->IsDone() && request->HasError()) {
         LogFailure(fileName, request->Error());

@@ -16,9 +16,11 @@ class Registry;
 // The download service: fetches files into the data directory, each download a routine of
 // this component that never blocks the frame. Bodies stream to a temporary file beside the
 // target and are renamed into place only when complete, so a failed download leaves the
-// previous file as it was.
+// previous file as it was. Every download runs under the network limits of Global (connect
+// time-out, stall time, and for stories the size limit); the manifest and the word list are
+// capped at 16 MB.
 class ResourceServer : public Component {
-    WL_COMPONENT(ResourceServer)
+    WL_COMPONENT(ResourceServer, Component)
 public:
     using DoneCallback = std::function<void(bool)>;
     using ProgressCallback = std::function<void(Content)>;
@@ -34,7 +36,6 @@ public:
     // Writes the first length bytes atomically over pathName; false (logged) on failure.
     static bool CreateFile(const std::string& pathName, std::string_view bytes, int length);
 
-    bool WantsUpdate() const override { return false; }
     static void Register(Registry& r);
 
 private:

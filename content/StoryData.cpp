@@ -2,33 +2,35 @@
 
 #include <nlohmann/json.hpp>
 
+#include <stdexcept>
+
 namespace wl {
 
-std::optional<StoryData> StoryData::FromJson(const std::string& text, std::string* error) {
-    const auto fail = [error](std::string why) -> std::optional<StoryData> {
-        if (error) *error = std::move(why);
-        return std::nullopt;
-    };
+Result<StoryData> StoryData::FromJson(const std::string& text) {
+    nlohmann::json j;
     try {
-        const nlohmann::json j = nlohmann::json::parse(text);
-        if (!j.is_object()) return fail("catalogue is not a JSON object");
-        auto it = j.find("story");
-        if (it != j.end()) {
-            if (!it->is_array()) return fail("\"story\" is not an array");
-            for (const auto& entry : *it) {
-                if (!entry.is_object()) return fail("a story entry is not an object");
-            }
-        }
-        return j.get<StoryData>();
+        j = nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {
-        return fail(e.what());
+        return Failure(e.what());
     }
-}
-
-void from_json(const nlohmann::json& j, StoryData& data) {
-    data.story.clear();
+    if (!j.is_object()) return Failure("catalogue is not a JSON object");
+    StoryData data;
     auto it = j.find("story");
-    if (it != j.end()) it->get_to(data.story);
+    if (it == j.end()) return data;
+    if (!it->is_array()) return Failure("\"story\" is not an array");
+    for (size_t i = 0; i < it->size(); ++i) {
+        const nlohmann::json& entry = (*it)[i];
+        const std::string where = "story entry " + std::to_string(i + 1) + ": ";
+        if (!entry.is_object()) return Failure(where + "not an object");
+        try {
+            data.story.push_back(entry.get<StoryItemData>());
+        } catch (const nlohmann::json::exception& e) {
+            return Failure(where + e.what());
+        } catch (const std::out_of_range& e) {
+            return Failure(where + e.what());
+        }
+    }
+    return data;
 }
 
 }  // namespace wl

@@ -1,10 +1,9 @@
 #pragma once
-#include <nlohmann/json_fwd.hpp>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "content/StoryItemData.h"
+#include "platform/engine/core/Result.h"
 
 namespace wl {
 
@@ -13,11 +12,10 @@ class StoryData {
 public:
     std::vector<StoryItemData> story;
 
-    // No catalogue (and the reason in error) when the text is not JSON of this shape: an
-    // object whose "story" is an array of objects with correctly typed members.
-    static std::optional<StoryData> FromJson(const std::string& text, std::string* error = nullptr);
+    // Fails, saying why and naming the entry, when the text is not JSON of this shape: an
+    // object whose "story" is an array of objects with correctly typed members, each number
+    // within the range of its field.
+    static Result<StoryData> FromJson(const std::string& text);
 };
-
-void from_json(const nlohmann::json& j, StoryData& data);
 
 }  // namespace wl

@@ -31,7 +31,8 @@ public:
     std::string ToString() const;
 };
 
-// Absent members keep their defaults; a member of the wrong type throws nlohmann's type_error.
+// Absent members keep their defaults; a member of the wrong type throws nlohmann's type_error,
+// a number that does not fit its field std::out_of_range.
 void from_json(const nlohmann::json& j, StoryItemData& item);
 
 }  // namespace wl

@@ -2,9 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/EngineCore.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/core/Registry.h"
 #include "platform/engine/ui/PointerEventData.h"
 #include "platform/engine/core/SceneLoader.h"
 #include "platform/engine/core/Time.h"
@@ -169,6 +170,12 @@ void StoryScrollView::Update() {
     if (!created_ || cells_.empty()) return;
     model_.Update(Time::deltaTime());
     Mirror();
+}
+
+void StoryScrollView::Register(Registry& r) {
+    r.Class<StoryScrollView>()
+        .Field("cellTemplate", &StoryScrollView::cellTemplate)
+        .Field("speed", &StoryScrollView::speed);
 }
 
 }  // namespace wl

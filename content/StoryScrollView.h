@@ -13,11 +13,12 @@
 namespace wl {
 
 class PointerEventData;
+class Registry;
 
 // What both carousel layouts share: cells built from the template prefab, mirrored from the
 // numeric model, driven by drags on the strip's own object and a glide every frame.
 class StoryScrollView : public Component {
-    WL_COMPONENT(StoryScrollView)
+    WL_COMPONENT(StoryScrollView, Component)
 public:
     // Prefab path under assets/prefabs of the cell template.
     std::string cellTemplate;
@@ -31,6 +32,9 @@ public:
     void Update() override;
 
     void InitWithStoryData(const StoryData& data);
+
+    // Abstract: the scenes name a layout's subclass, which accepts these fields too.
+    static void Register(Registry& r);
 
     const StoryScrollModel& model() const { return model_; }
     // Cells in strip order.

@@ -10,13 +10,12 @@ class Registry;
 
 // One carousel cell: the story's picture and title. Its picture's size is the strip's pitch.
 class StoryScrollViewCell : public Component {
-    WL_COMPONENT(StoryScrollViewCell)
+    WL_COMPONENT(StoryScrollViewCell, Component)
 public:
     int Idx = 0;
     Handle<Image> image;
     Handle<Text> textStoryName;
 
-    bool WantsUpdate() const override { return false; }
     void SetData(int idx, const StoryItemData& sid, bool bPhone);
 
     static void Register(Registry& r);

@@ -11,8 +11,6 @@ Vector3 StoryScrollViewPad::CellScale(const StoryScrollModel::Cell& cell) const 
 
 void StoryScrollViewPad::Register(Registry& r) {
     r.Class<StoryScrollViewPad>()
-        .Field<std::string>("cellTemplate", &StoryScrollViewPad::cellTemplate)
-        .Field<float>("speed", &StoryScrollViewPad::speed)
         .Field("padX", &StoryScrollViewPad::padX)
         .Field("progressCellScaleMax", &StoryScrollViewPad::progressCellScaleMax);
 }

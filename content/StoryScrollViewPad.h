@@ -7,7 +7,7 @@ class Registry;
 
 // The tablet carousel: a horizontal strip; the cell in the slot is scaled up.
 class StoryScrollViewPad : public StoryScrollView {
-    WL_COMPONENT(StoryScrollViewPad)
+    WL_COMPONENT(StoryScrollViewPad, StoryScrollView)
 public:
     StoryScrollViewPad() : StoryScrollView(StoryScrollLayout::Pad, 2048) {}
 

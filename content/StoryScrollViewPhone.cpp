@@ -6,8 +6,6 @@ namespace wl {
 
 void StoryScrollViewPhone::Register(Registry& r) {
     r.Class<StoryScrollViewPhone>()
-        .Field<std::string>("cellTemplate", &StoryScrollViewPhone::cellTemplate)
-        .Field<float>("speed", &StoryScrollViewPhone::speed)
         .Field("padY", &StoryScrollViewPhone::padY);
 }
 

@@ -7,7 +7,7 @@ class Registry;
 
 // The phone carousel: a vertical strip whose selection slot sits one cell above its top.
 class StoryScrollViewPhone : public StoryScrollView {
-    WL_COMPONENT(StoryScrollViewPhone)
+    WL_COMPONENT(StoryScrollViewPhone, StoryScrollView)
 public:
     StoryScrollViewPhone() : StoryScrollView(StoryScrollLayout::Phone, 256) {}
 

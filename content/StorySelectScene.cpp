@@ -2,9 +2,10 @@
 
 #include "content/ContentsManager.h"
 #include "content/ResManager.h"
-#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/EngineCore.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/core/Registry.h"
 #include "platform/engine/core/Scene.h"
 #include "platform/engine/ui/Sprite.h"
 #include "platform/services/Device.h"
@@ -102,5 +103,15 @@ void StorySelectScene::Unsubscribe() {
 }
 
 void StorySelectScene::OnDestroy() { Unsubscribe(); }
+
+void StorySelectScene::Register(Registry& r) {
+    r.Class<StorySelectScene>()
+        // Either layout's carousel.
+        .Field("storyScrollView", &StorySelectScene::storyScrollView)
+        .Field("content", &StorySelectScene::content)
+        .Field("maskPanel", &StorySelectScene::maskPanel)
+        .Field("settingPanel", &StorySelectScene::settingPanel)
+        .Op("ShowSettingPanel", &StorySelectScene::ShowSettingPanelAt);
+}
 
 }  // namespace wl

@@ -9,10 +9,12 @@
 
 namespace wl {
 
+class Registry;
+
 // What both story selection layouts share: the scene start, the manifest announcement that
 // fills the carousel, the back key with its toast, and the settings menu.
 class StorySelectScene : public Component {
-    WL_COMPONENT(StorySelectScene)
+    WL_COMPONENT(StorySelectScene, Component)
 public:
     Handle<StoryScrollView> storyScrollView;
     Handle<CurrentStoryContent> content;
@@ -30,13 +32,13 @@ public:
     // The menu button's binding: the path of the image it passes.
     void ShowSettingPanelAt(const std::string& imagePath);
 
+    // Abstract: the scenes name a layout's subclass, which accepts these fields too.
+    static void Register(Registry& r);
+
 protected:
     // Whether the colour wipe runs horizontally (the pad's strip).
     virtual bool Horizontal() const = 0;
     virtual const char* ExitToastEnglish() const = 0;
-
-    template <class T>
-    static void RegisterShared(T& builder);
 
 private:
     void Unsubscribe();
@@ -44,13 +46,5 @@ private:
     int progressSub_ = 0;
     Handle<StoryScrollView> subscribed_;
 };
-
-template <class T>
-void StorySelectScene::RegisterShared(T& b) {
-    b.template Field<Handle<CurrentStoryContent>>("content", &StorySelectScene::content)
-        .template Field<Handle<GameObject>>("maskPanel", &StorySelectScene::maskPanel)
-        .template Field<Handle<GameObject>>("settingPanel", &StorySelectScene::settingPanel)
-        .Op("ShowSettingPanel", &StorySelectScene::ShowSettingPanelAt);
-}
 
 }  // namespace wl

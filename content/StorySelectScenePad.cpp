@@ -5,10 +5,7 @@
 namespace wl {
 
 void StorySelectScenePad::Register(Registry& r) {
-    auto b = r.Class<StorySelectScenePad>();
-    // The field names this layout's carousel; the shared code sees any carousel.
-    b.Field<Handle<StoryScrollView>>("storyScrollView", &StorySelectScene::storyScrollView);
-    RegisterShared(b);
+    r.Class<StorySelectScenePad>();
 }
 
 }  // namespace wl

@@ -8,7 +8,7 @@ class Registry;
 
 // Story selection in the pad layout.
 class StorySelectScenePad : public StorySelectScene {
-    WL_COMPONENT(StorySelectScenePad)
+    WL_COMPONENT(StorySelectScenePad, StorySelectScene)
 public:
     static void Register(Registry& r);
 

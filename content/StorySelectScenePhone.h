@@ -8,7 +8,7 @@ class Registry;
 
 // Story selection in the phone layout.
 class StorySelectScenePhone : public StorySelectScene {
-    WL_COMPONENT(StorySelectScenePhone)
+    WL_COMPONENT(StorySelectScenePhone, StorySelectScene)
 public:
     static void Register(Registry& r);
 

@@ -12,9 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return true;
     }();
     (void)once;
-    std::string error;
-    auto story = wl::StoryData::FromJson(std::string(reinterpret_cast<const char*>(data), size),
-                                         &error);
-    (void)story;
+    auto story = wl::StoryData::FromJson(std::string(reinterpret_cast<const char*>(data), size));
+    if (story) (void)story->story.size();
+    else (void)story.error().size();
     return 0;
 }

@@ -1,4 +1,5 @@
 // Manifest reader and merge on arbitrary server text.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,16 +16,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)quiet;
     const std::string text(reinterpret_cast<const char*>(data), size);
     wl::ContentList server;
-    const float v = wl::ManifestFile::ParseXML(text, server);
+    const auto v = wl::ManifestFile::ParseXML(text, server);
+    if (v.has_value() != server.has_value()) __builtin_trap();
     if (!server) return 0;
-    if (v == -1) __builtin_trap();
+    // A version read is one the merge can compare and the writer can write.
+    if (!std::isfinite(*v) || std::signbit(*v)) __builtin_trap();
     for (const wl::Content& c : *server) {
         // Whatever the server sends, no entry may name a path outside the data directory.
         if (!wl::DataDirectory::IsSafeName(c.name)) __builtin_trap();
     }
     // Written and read back, the list must survive unchanged.
     wl::ContentList back;
-    wl::ManifestFile::ParseXML(wl::ManifestFile::ToXml(v, *server), back);
+    wl::ManifestFile::ParseXML(wl::ManifestFile::ToXml(*v, *server), back);
     if (!back || back->size() != server->size()) __builtin_trap();
     std::vector<wl::Content> local = *back;
     wl::ManifestFile::MergeEntries(local, *server);

@@ -13,7 +13,8 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 APP_DIRS = ["shell", "content", "scan", "scenes", "dialogue", "ads"]
 APP_FILES = ["app/ClassRegistration", "app/AppState"]
 
-# folder -> folders it may include (its own always allowed)
+# folder -> folders it may include (its own always allowed). runtime holds the Engine, the owner
+# of every system below it; core reaches its own part of the engine through the scene.
 ENGINE = {
     "core": [],
     "input": ["core"],
@@ -21,6 +22,7 @@ ENGINE = {
     "media": ["core"],
     "world": ["core"],
     "ui": ["core", "input", "anim"],
+    "runtime": ["core", "input", "anim", "media", "world", "ui"],
 }
 DESKTOP = {
     "render": [],
@@ -30,7 +32,7 @@ DESKTOP = {
     "script": ["render", "media", "net", "device"],
 }
 DESKTOP_ONLY_HEADERS = re.compile(
-    r"^(SDL|curl/|httplib|ft2build|freetype|hb|harfbuzz|png|turbojpeg|jpeglib|libav|libsw|"
+    r"^(SDL|curl/|microhttpd|ft2build|freetype|hb|harfbuzz|png|turbojpeg|jpeglib|libav|libsw|"
     r"fontconfig|GL|GLES|EGL)")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 
@@ -73,8 +75,24 @@ def folder_rule(path, target, base, rules):
     return None
 
 
-def main():
+def cycles(rules, base):
+    """Folder orders must be orders: no folder may reach itself through the table."""
     errors = []
+    for start in rules:
+        seen, todo = set(), list(rules[start])
+        while todo:
+            f = todo.pop()
+            if f == start:
+                errors.append(f"folder order: {base}{start} reaches itself")
+                break
+            if f not in seen:
+                seen.add(f)
+                todo.extend(rules.get(f, []))
+    return errors
+
+
+def main():
+    errors = cycles(ENGINE, "platform/engine/") + cycles(DESKTOP, "platform/desktop/")
     for top in ["platform", "app", "tools"] + APP_DIRS:
         for dirpath, _, files in os.walk(os.path.join(ROOT, top)):
             for name in files:

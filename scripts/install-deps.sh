@@ -5,7 +5,7 @@ PKGS=(
   build-essential cmake ninja-build pkg-config ccache clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libfmt-dev nlohmann-json3-dev libtinyxml2-dev
-  libcurl4-openssl-dev libcpp-httplib-dev nginx-light
+  libcurl4-openssl-dev libmicrohttpd-dev nginx-light
   ffmpeg fonts-dejavu-core
   libsdl2-dev libfreetype-dev libharfbuzz-dev libfontconfig-dev fonts-noto-cjk
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev

@@ -5,9 +5,8 @@ namespace wl {
 
 // A read-only document (privacy policy, user agreement) that its close control hides.
 class DocumentView : public Component {
-    WL_COMPONENT(DocumentView)
+    WL_COMPONENT(DocumentView, Component)
 public:
-    bool WantsUpdate() const override { return false; }
     void Close();
 
     static void Register(class Registry& r);

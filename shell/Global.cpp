@@ -14,6 +14,9 @@ namespace wl {
 namespace {
 constexpr const char* kDefaultPingHost = "www.baidu.com";
 constexpr int kPingTimeoutMs = 3000;
+constexpr int32_t kConnectTimeout = 30;
+constexpr int32_t kStallTimeout = 60;
+constexpr int64_t kDownloadSizeLimit = int64_t{2} << 30;
 std::string DefaultHost() {
     return "http://127.0.0.1:" + std::to_string(Global::kContentPort) + Global::kContentPath;
 }
@@ -27,6 +30,9 @@ bool Global::bOCRValid = false;
 bool Global::bHuaweiAR = false;
 bool Global::bSpellCheck = true;
 int32_t Global::download_timeout = 0;
+int32_t Global::connect_timeout = kConnectTimeout;
+int32_t Global::stall_timeout = kStallTimeout;
+int64_t Global::download_size_limit = kDownloadSizeLimit;
 bool Global::bDownloadXml = false;
 std::string Global::pingHost = kDefaultPingHost;
 
@@ -82,6 +88,9 @@ void Global::ResetToDefaults() {
     bHuaweiAR = false;
     bSpellCheck = true;
     download_timeout = 0;
+    connect_timeout = kConnectTimeout;
+    stall_timeout = kStallTimeout;
+    download_size_limit = kDownloadSizeLimit;
     bDownloadXml = false;
     pingHost = kDefaultPingHost;
 }

@@ -21,6 +21,11 @@ public:
     static bool bHuaweiAR;
     static bool bSpellCheck;
     static int32_t download_timeout;
+    // Network limits of every download: seconds to establish a connection, seconds a connection
+    // may stay silent, and the largest story file (bytes).
+    static int32_t connect_timeout;
+    static int32_t stall_timeout;
+    static int64_t download_size_limit;
     static bool bDownloadXml;
     // Host pinged by isNetworkValid ("name" or "name:port").
     static std::string pingHost;

@@ -5,7 +5,7 @@ namespace wl {
 
 // The one-time finger-gesture guide: hides itself `time` seconds after it first shows.
 class GuidePanel : public Component {
-    WL_COMPONENT(GuidePanel)
+    WL_COMPONENT(GuidePanel, Component)
 public:
     float time = 3;
 

@@ -9,7 +9,7 @@ namespace wl {
 
 // A word with a short explanation that hides itself after two seconds.
 class Hint : public Component {
-    WL_COMPONENT(Hint)
+    WL_COMPONENT(Hint, Component)
 public:
     Handle<Text> wordLabel;
     Handle<Text> infoLabel;

@@ -9,7 +9,7 @@ namespace wl {
 
 // Picks one of two pictures by the device's system language: 0 for Chinese, 1 otherwise.
 class Localization : public Component {
-    WL_COMPONENT(Localization)
+    WL_COMPONENT(Localization, Component)
 public:
     std::vector<std::shared_ptr<Sprite>> sprites;
 

@@ -5,7 +5,7 @@ namespace wl {
 
 // Asks for the microphone whenever the primary pointer goes down.
 class MicrophonePermissionPrompt : public Component {
-    WL_COMPONENT(MicrophonePermissionPrompt)
+    WL_COMPONENT(MicrophonePermissionPrompt, Component)
 public:
     void Update() override;
 

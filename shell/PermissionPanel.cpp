@@ -1,6 +1,6 @@
 #include "shell/PermissionPanel.h"
 
-#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/EngineCore.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Registry.h"
@@ -24,7 +24,7 @@ void PermissionPanel::OnApplicationPause(bool paused) {
     Log::Info("进入前台");
     if (RuntimePermission::Request(Permissions::kCamera) == PermissionResult::Granted) {
         // The AR scene starts afresh with the camera available.
-        auto& scenes = Engine::Instance().scenes();
+        auto& scenes = engine().scenes();
         scenes.LoadScene(scenes.activeName());
     }
 }

@@ -11,7 +11,7 @@ class PointerClickListener : public Component,
                              public IPointerClickHandler, public IPointerDownHandler,
                              public IPointerUpHandler, public IBeginDragHandler,
                              public IDragHandler, public IEndDragHandler {
-    WL_COMPONENT(PointerClickListener)
+    WL_COMPONENT(PointerClickListener, Component)
 public:
     using ObjectCallback = std::function<void(GameObject*)>;
     using DragCallback = std::function<void(GameObject*, PointerEventData&)>;
@@ -26,7 +26,6 @@ public:
     // The object's listener, added first when it has none.
     static PointerClickListener* Get(GameObject* object);
 
-    bool WantsUpdate() const override { return false; }
     void OnPointerClick(PointerEventData& e) override;
     void OnPointerDown(PointerEventData& e) override;
     void OnPointerUp(PointerEventData& e) override;

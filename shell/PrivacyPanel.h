@@ -6,7 +6,7 @@ namespace wl {
 
 // The privacy consent of a new installation: accepting is remembered, declining quits.
 class PrivacyPanel : public Component {
-    WL_COMPONENT(PrivacyPanel)
+    WL_COMPONENT(PrivacyPanel, Component)
 public:
     Handle<GameObject> privacyDesc;
     Handle<GameObject> userAgreeDesc;

@@ -1,6 +1,6 @@
 #include "shell/QuitPanel.h"
 
-#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/EngineCore.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Registry.h"
@@ -20,7 +20,7 @@ void QuitPanel::Start() {
 
 void QuitPanel::OnOK() { RequirePermission(); }
 
-void QuitPanel::OnBack() { Engine::Instance().scenes().LoadScene(SceneNames::Start); }
+void QuitPanel::OnBack() { engine().scenes().LoadScene(SceneNames::Start); }
 
 void QuitPanel::RequirePermission() {
     switch (RuntimePermission::Request(Permissions::kCamera)) {
@@ -59,7 +59,7 @@ void QuitPanel::ReturnToRecordedScene() {
         OnBack();
         return;
     }
-    Engine::Instance().scenes().LoadScene(target);
+    engine().scenes().LoadScene(target);
 }
 
 void QuitPanel::Register(Registry& r) {

@@ -10,7 +10,7 @@ namespace wl {
 // The quit scene's content: shows the system message and offers to grant the camera
 // permission (type 1) or to start over.
 class QuitPanel : public Component {
-    WL_COMPONENT(QuitPanel)
+    WL_COMPONENT(QuitPanel, Component)
 public:
     Handle<Text> infoLabel;
     Handle<Button> okButton;

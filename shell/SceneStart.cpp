@@ -1,7 +1,7 @@
 #include "shell/SceneStart.h"
 
 #include "platform/engine/core/Analytics.h"
-#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/EngineCore.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/PerformanceReporting.h"
 #include "platform/engine/core/Registry.h"
@@ -40,7 +40,7 @@ void SceneStart::OnDestroy() {
 }
 
 void SceneStart::OnVideoEnd(VideoPlayer*) {
-    Engine::Instance().scenes().LoadScene(Global::isDeviceTablet() ? SceneNames::SelectStoryPad
+    engine().scenes().LoadScene(Global::isDeviceTablet() ? SceneNames::SelectStoryPad
                                                                    : SceneNames::SelectStoryPhone);
 }
 

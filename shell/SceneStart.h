@@ -7,7 +7,7 @@ namespace wl {
 // The startup scene: settings, device switches, and the startup video that leads to story
 // selection when it ends.
 class SceneStart : public Component {
-    WL_COMPONENT(SceneStart)
+    WL_COMPONENT(SceneStart, Component)
 public:
     Handle<VideoPlayer> videoPlayer;
 

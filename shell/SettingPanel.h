@@ -12,7 +12,7 @@ namespace wl {
 // documents. Keeps no state of its own: the values are Global::language and
 // Global::bOCRValid.
 class SettingPanel : public Component {
-    WL_COMPONENT(SettingPanel)
+    WL_COMPONENT(SettingPanel, Component)
 public:
     Handle<Text> languageText;
     Handle<Text> recognationText;

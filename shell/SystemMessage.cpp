@@ -1,6 +1,6 @@
 #include "shell/SystemMessage.h"
 
-#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/EngineCore.h"
 #include "platform/engine/core/Log.h"
 #include "platform/services/Device.h"
 #include "platform/services/Services.h"
@@ -26,7 +26,7 @@ void SystemMessage::Send(const std::string& text) {
         return;
     }
     SettingsKeys::Write(SettingsKeys::SYSTEM_MESSAGE, text);
-    auto& scenes = Engine::Instance().scenes();
+    auto& scenes = EngineCore::Current().scenes();
     // A message raised on the quit scene itself keeps the scene to return to.
     if (scenes.activeName() != SceneNames::Quit) Global::activedSceneName = scenes.activeName();
     scenes.LoadScene(SceneNames::Quit);

@@ -6,7 +6,7 @@ namespace wl {
 
 // Cross-fades the zoom-in gesture picture into the zoom-out one around time / 2, once.
 class Zoom : public Component {
-    WL_COMPONENT(Zoom)
+    WL_COMPONENT(Zoom, Component)
 public:
     float time = 3;
     Handle<Image> zoomIn;

@@ -13,16 +13,6 @@ namespace wl {
 
 namespace {
 
-std::optional<float> ParseNumber(const std::string& text) {
-    try {
-        size_t used = 0;
-        const float v = std::stof(text, &used);
-        if (used == text.size()) return v;
-    } catch (const std::exception&) {
-    }
-    return std::nullopt;
-}
-
 std::string DefaultCatalogue() {
 #ifdef WORDLARK_DEFAULT_ROOT
     return std::string(WORDLARK_DEFAULT_ROOT) + "/assets/storycfg.json";
@@ -65,9 +55,9 @@ int ManifestBuildVerb::Run(const std::vector<std::string>& args, std::ostream& o
     }
     std::optional<float> rootVersion;
     if (auto v = a.Option("version")) {
-        rootVersion = ParseNumber(*v);
+        rootVersion = ManifestFile::ParseVersion(*v);
         if (!rootVersion) {
-            err << "--version needs a number, got " << *v << "\n";
+            err << "--version needs a version (a number, not negative), got " << *v << "\n";
             return kBadInput;
         }
     }
@@ -76,10 +66,9 @@ int ManifestBuildVerb::Run(const std::vector<std::string>& args, std::ostream& o
     const std::string catalogue = a.Option("catalogue").value_or(DefaultCatalogue());
     std::string text;
     if (DataDirectory::ReadFile(catalogue, text)) {
-        std::string why;
-        auto data = StoryData::FromJson(text, &why);
+        auto data = StoryData::FromJson(text);
         if (!data) {
-            err << "catalogue " << catalogue << ": " << why << "\n";
+            err << "catalogue " << catalogue << ": " << data.error() << "\n";
             return kBadInput;
         }
         for (const auto& item : data->story) prizes.emplace_back(item.filename, item.prize);
@@ -89,17 +78,17 @@ int ManifestBuildVerb::Run(const std::vector<std::string>& args, std::ostream& o
     }
 
     ContentList previous;
-    float previousVersion = -1;
+    std::optional<float> previousVersion;
     const auto outFile = a.Option("out");
     if (outFile && std::filesystem::exists(*outFile, ec)) {
         previousVersion = ManifestFile::LoadXML(*outFile, previous);
-        if (!previous) {
+        if (!previousVersion) {
             err << "existing manifest " << *outFile << " is unreadable\n";
             return kBadInput;
         }
     }
     const auto result = ManifestBuilder::Build(dir, *baseUrl, previous ? &*previous : nullptr,
-                                               previousVersion, prizes, rootVersion);
+                                               previousVersion.value_or(0), prizes, rootVersion);
     const std::string xml = ManifestFile::ToXml(result.version, result.contents);
     if (!outFile) {
         out << xml;

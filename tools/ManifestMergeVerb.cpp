@@ -28,10 +28,7 @@ int ManifestMergeVerb::Run(const std::vector<std::string>& args, std::ostream& o
     const std::string local = data.PathOf("Wordlark.xml");
     ContentList contents;
     float version = 0;
-    if (!ManifestFile::MegreContent(local, data.PathOf("Wordlark_bk.xml"), contents, version)) {
-        err << "merge stopped at a malformed entry; nothing written\n";
-        return kFailed;
-    }
+    ManifestFile::MegreContent(local, data.PathOf("Wordlark_bk.xml"), contents, version);
     // The app announces no list here; a damaged local copy left on disk is not a result.
     if (!contents) {
         err << "no manifest could be read; the local copy, if any, was left as it was\n";

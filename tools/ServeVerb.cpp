@@ -6,6 +6,8 @@
 
 #include "app/ArgList.h"
 #include "platform/desktop/net/ContentServer.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/NumberText.h"
 
 namespace wl {
 
@@ -35,14 +37,12 @@ int ServeVerb::Run(const std::vector<std::string>& args, std::ostream& out, std:
     }
     int port = 0;
     if (auto p = a.Option("port")) {
-        try {
-            size_t used = 0;
-            port = std::stoi(*p, &used);
-            if (used != p->size() || port < 0 || port > 65535) throw std::out_of_range(*p);
-        } catch (const std::exception&) {
+        const auto n = NumberText::Parse<int>(*p);
+        if (!n || *n < 0 || *n > 65535) {
             err << "--port needs a number 0..65535, got " << *p << "\n";
             return kBadInput;
         }
+        port = *n;
     }
     const std::string prefix = a.Option("prefix").value_or("/magic/");
     if (prefix.empty() || prefix[0] != '/') {
@@ -57,7 +57,11 @@ int ServeVerb::Run(const std::vector<std::string>& args, std::ostream& out, std:
     out << "serving " << dir << " at " << server.BaseUrl() << std::endl;
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
-    while (!gStop) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // No frames here: the wait writes out the server's log lines.
+    while (!gStop) {
+        Log::Flush();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
     server.Stop();
     return kOk;
 }

@@ -1,9 +1,11 @@
+#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/engine/core/Log.h"
+#include "platform/engine/runtime/Engine.h"
 #include "tools/CrcVerb.h"
 #include "tools/ManifestBuildVerb.h"
 #include "tools/ManifestMergeVerb.h"
@@ -19,12 +21,12 @@ void PrintHelp(std::ostream& os, const std::vector<std::unique_ptr<wl::Verb>>& v
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Standard output carries the verb's result; the app's log lines go to standard error.
-    wl::Log::SetStdout(false);
-    wl::Log::AddSink([](wl::LogLevel level, const std::string& line) {
-        const char tag = level == wl::LogLevel::Info ? 'I' : level == wl::LogLevel::Warning ? 'W' : 'E';
-        std::cerr << "[" << tag << "] " << line << "\n";
-    });
+    // Standard output carries the verb's result; the app's log lines go to standard error,
+    // buffered: the log writes them out after an error line and when the engine ends. The
+    // verbs' own messages to std::cerr share the buffer, so the order stays.
+    std::setvbuf(stderr, nullptr, _IOFBF, 1 << 16);
+    wl::Engine engine;
+    wl::Log::SetConsole(stderr);
 
     std::vector<std::unique_ptr<wl::Verb>> verbs;
     verbs.push_back(std::make_unique<wl::CrcVerb>());

@@ -12,8 +12,9 @@ public:
     virtual bool IsDone() const = 0;
     // Transfer fraction 0..1; 0 while the length is unknown, 1 once done without error.
     virtual float Progress() const = 0;
-    // HTTP status >= 400, refused connection, time-out, body shorter than its Content-Length,
-    // a failed file write or an abort.
+    // HTTP status >= 400, refused connection, time-out, stall, a body shorter than its
+    // Content-Length or past a size limit, a URL or redirect to another scheme than http and
+    // https, a failed file write or an abort.
     virtual bool HasError() const = 0;
     virtual std::string Error() const = 0;
     // 0 when no response arrived.

@@ -29,18 +29,13 @@ bool ImageDecoder::DecodeFile(const std::string& path, RgbaImage& out, std::stri
     return true;
 }
 
-bool ImageDecoder::Admit(int width, int height, std::string& error) const {
-    if (width <= 0 || height <= 0) {
-        error = "picture has no pixels";
-        return false;
-    }
+Result<void> ImageDecoder::Admit(int width, int height) const {
+    if (width <= 0 || height <= 0) return Failure("picture has no pixels");
     if (width > limits_.maxSide || height > limits_.maxSide ||
-        static_cast<uint64_t>(width) * static_cast<uint64_t>(height) > limits_.maxPixels) {
-        error = "picture of " + std::to_string(width) + "x" + std::to_string(height) +
-                " exceeds the size limit";
-        return false;
-    }
-    return true;
+        static_cast<uint64_t>(width) * static_cast<uint64_t>(height) > limits_.maxPixels)
+        return Failure("picture of " + std::to_string(width) + "x" + std::to_string(height) +
+                       " exceeds the size limit");
+    return {};
 }
 
 }  // namespace wl

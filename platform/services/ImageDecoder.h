@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "platform/engine/core/Result.h"
 #include "platform/services/RgbaImage.h"
 
 namespace wl {
@@ -29,7 +30,7 @@ public:
 
 protected:
     // Shared check of declared dimensions against the limits.
-    bool Admit(int width, int height, std::string& error) const;
+    Result<void> Admit(int width, int height) const;
 
 private:
     Limits limits_;

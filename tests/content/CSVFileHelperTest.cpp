@@ -72,14 +72,35 @@ INSTANTIATE_TEST_SUITE_P(Errors, CsvRejectTest,
 TEST(CsvTableTest, LooksUpByExactColumnZeroText) {
     auto table = CSVFileHelper::ParseCSV("\"word\",\"n\"\n\"Apple\",\"1\"\n\"bee\",\"2\"");
     ASSERT_TRUE(table);
-    const auto* row = table->Find("\"Apple\"");
-    ASSERT_NE(row, nullptr);
+    const auto row = table->Find("\"Apple\"");
+    ASSERT_TRUE(row);
     EXPECT_EQ(table->Cell(*row, "\"n\""), "\"1\"");
-    EXPECT_EQ(table->Find("Apple"), nullptr);      // quotes are part of the key
-    EXPECT_EQ(table->Find("\"apple\""), nullptr);  // and so is letter case
+    EXPECT_FALSE(table->Find("Apple"));      // quotes are part of the key
+    EXPECT_FALSE(table->Find("\"apple\""));  // and so is letter case
     EXPECT_EQ(table->ColumnIndex("\"n\""), 1);
     EXPECT_EQ(table->ColumnIndex("n"), -1);
     EXPECT_EQ(table->Cell(*row, "missing"), std::nullopt);
+}
+
+// Cells are views into the table's own text: short texts (kept inside a string object) and
+// joined cells must survive the table being moved around.
+TEST(CsvTableTest, CellsStayValidWhenTheTableMoves) {
+    std::vector<CsvTable> tables;
+    for (const char* text : {"k,v\na,1", "k,v\nb,2,3", "w\nxyz"}) {
+        auto parsed = CSVFileHelper::ParseCSV(text);
+        ASSERT_TRUE(parsed) << text;
+        tables.push_back(std::move(*parsed));
+    }
+    tables.reserve(64);  // moves every table once more
+    CsvTable last = std::move(tables.back());
+    tables.pop_back();
+    EXPECT_EQ(tables[0].RowAt(0), (std::vector<std::string>{"a", "1"}));
+    EXPECT_EQ(tables[1].RowAt(0), (std::vector<std::string>{"b", "23"}));
+    EXPECT_EQ(last.Columns(), std::vector<std::string>{"w"});
+    const auto row = last.Find("xyz");
+    ASSERT_TRUE(row);
+    EXPECT_EQ((*row)[0], "xyz");
+    EXPECT_EQ(tables[1].Cell(tables[1].RowAt(0), "v"), "23");
 }
 
 TEST(CsvFileTest, OpensFromDiskAndLogsFailures) {

@@ -104,13 +104,108 @@ TEST_F(ContentsManagerTest, FailedDownloadMergesTheEarlierServerCopyAndLaterVisi
     EXPECT_EQ(heard, 1);
 }
 
+// A served manifest with bad entries still brings the good ones, downloaded stories included.
+TEST_F(ContentsManagerTest, MalformedServedEntriesAreSkippedAndTheOthersAnnounced) {
+    test::TempDir::Put(data_ / "Wordlark.xml",
+                       ManifestFile::ToXml(0.5f, {{"apple", 2, Url("android/apple"), true, 0, 3, 0}}));
+    const std::string good = ManifestFile::ToXml(1, {{"apple", 2, Url("android/apple"), false,
+                                                      appleCrc_, 3, 0},
+                                                     {"Bee", 1, Url("android/bee"), false, 0, 1, 0}});
+    const size_t firstEntry = good.find("<Content ");
+    ASSERT_NE(firstEntry, std::string::npos);
+    std::string served = good;
+    served.insert(firstEntry, "<!-- retired -->\n<Content Name=\"kite\" Downloaded=\"0\" "
+                              "Version=\"nan\" Url=\"u\"/>\n");
+    test::TempDir::Put(served_ / "android/Wordlark.xml", served);
+
+    const auto heard = Visit();
+    ASSERT_TRUE(heard && *heard);
+    ASSERT_EQ((*heard)->size(), 2u);
+    EXPECT_EQ((**heard)[0].name, "apple");
+    EXPECT_TRUE((**heard)[0].downloaded);  // same entry version: the local mark stays
+    EXPECT_EQ((**heard)[1].name, "Bee");
+    const std::string source = data_ / "Wordlark_bk.xml";
+    EXPECT_TRUE(Logged("[LoadXML] " + source + ": entry 1 skipped: a comment, not an element"));
+    EXPECT_TRUE(Logged("[LoadXML] " + source +
+                       ": entry 2 \"kite\" skipped: \"Version\" \"nan\" is not a version"));
+    EXPECT_EQ(LocalCopy(), *heard);
+}
+
+// "-1" as a root version is a damaged file, not a version: later visits announce nothing read.
+TEST_F(ContentsManagerTest, ANegativeLocalVersionIsAnUnreadableCopy) {
+    ASSERT_TRUE(Visit());
+    test::TempDir::Put(data_ / "Wordlark.xml",
+                       ManifestFile::ToXml(-1, {{"apple", 2, Url("android/apple"), true, 0, 3, 0}}));
+    lines.clear();
+    const auto second = Visit();
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(*second);
+    EXPECT_FLOAT_EQ(manager_->version, -1);
+    EXPECT_TRUE(Logged("[LoadXML] " + (data_ / "Wordlark.xml") +
+                       ": root \"Version\" \"-1\" is not a version"));
+}
+
 TEST_F(ContentsManagerTest, NothingReadableAnnouncesNull) {
     server_.Stop();
     const auto heard = Visit();
     ASSERT_TRUE(heard);
     EXPECT_FALSE(*heard);
     EXPECT_TRUE(Logged((data_ / "Wordlark.xml") + " save failed!"));
+    EXPECT_TRUE(Logged("E [LoadXML] " + (data_ / "Wordlark_bk.xml") +
+                       " cannot be read: No such file or directory"));
     EXPECT_FALSE(std::filesystem::exists(data_ / "Wordlark.xml"));
+}
+
+TEST_F(ContentsManagerTest, BrokenServersEndLikeAnUnreachableOne) {
+    using test::RawHttpServer;
+    const std::string ok = "HTTP/1.1 200 OK\r\nConnection: close\r\n";
+    const std::string earlier = ManifestFile::ToXml(4, {{"kite", 1, "u", true, 0, 1, 0}});
+    Global::stall_timeout = 1;
+    std::string closed;
+    {
+        RawHttpServer gone("");
+        closed = gone.Url("/magic/");
+    }  // nothing listens there now
+    struct Case {
+        const char* label;
+        RawHttpServer::Behaviour server;  // none: the closed port, or the host given
+        const char* reason;
+        std::string host = {};
+    } cases[] = {
+        {"unreachable", nullptr, "[ResourceServer] Wordlark_bk.xml - "},
+        {"never answers", RawHttpServer::NeverAnswers(), "no data received for 1 s"},
+        {"stalls after the head",
+         RawHttpServer::SendsThenStalls(ok + "Content-Length: 900\r\n\r\n<Contents"),
+         "no data received for 1 s"},
+        {"endless body", RawHttpServer::Endless(ok + "\r\n"),
+         "body larger than the limit of 16777216 bytes"},
+        {"redirect to a local file", RawHttpServer::Redirects("file:///etc/passwd"),
+         "redirect to scheme \"file\" refused"},
+        {"host of another scheme", nullptr, "URL scheme \"file\" refused", "file:///etc"},
+    };
+    std::optional<ContentList> unreachable;
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ContentsManager::ResetClassState();
+        Global::bDownloadXml = false;
+        std::filesystem::remove(data_ / "Wordlark.xml");
+        test::TempDir::Put(data_ / "Wordlark_bk.xml", earlier);
+        lines.clear();
+        std::optional<RawHttpServer> raw;
+        if (c.server) raw.emplace(c.server);
+        Global::host = raw ? raw->Url("/magic/") : !c.host.empty() ? c.host : closed;
+        const auto heard = Visit();
+        ASSERT_TRUE(heard) << "nothing was announced";
+        EXPECT_TRUE(Logged("ContentsManager::DownLoadXmlCompleted(False)"));
+        EXPECT_TRUE(Logged(c.reason)) << c.reason;
+        EXPECT_FALSE(Global::bDownloadXml);
+        if (!unreachable) unreachable = heard;
+        EXPECT_EQ(*heard, *unreachable);  // the earlier server copy, merged
+        EXPECT_EQ(test::TempDir::Get(data_ / "Wordlark_bk.xml"), earlier);
+        EXPECT_EQ(data_.Entries(), (std::set<std::string>{"Wordlark.xml", "Wordlark_bk.xml"}));
+    }
+    ASSERT_TRUE(unreachable && *unreachable);
+    EXPECT_EQ((**unreachable)[0].name, "kite");
 }
 
 struct DownloadCase {

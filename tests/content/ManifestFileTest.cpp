@@ -28,8 +28,9 @@ class ManifestEntryTest : public ::testing::TestWithParam<EntryCase> {};
 TEST_P(ManifestEntryTest, ReadsAttributesWithTheirDefaults) {
     const EntryCase& c = GetParam();
     ContentList list;
-    const float v = ManifestFile::ParseXML(Doc("Version=\"2.5\"", c.element), list);
-    EXPECT_FLOAT_EQ(v, 2.5f);
+    const auto v = ManifestFile::ParseXML(Doc("Version=\"2.5\"", c.element), list);
+    ASSERT_TRUE(v);
+    EXPECT_FLOAT_EQ(*v, 2.5f);
     ASSERT_TRUE(list);
     ASSERT_EQ(list->size(), 1u);
     EXPECT_EQ((*list)[0], c.expected);
@@ -59,50 +60,148 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"only_one_counts_as_downloaded",
                   R"(<Content Name="a" Downloaded="2" Version="1"/>)",
                   {"a", 1, "", false, 0, 1, 0}},
+        EntryCase{"numbers_with_space_plus_and_exponent",
+                  R"(<Content Name="a" Downloaded=" +1 " Crc=" 42 " Version=" 2e0 " Prize="+0.5"/>)",
+                  {"a", 2, "", true, 42, 0.5f, 0}},
+        EntryCase{"version_zero",
+                  R"(<Content Name="a" Downloaded="0" Version="0"/>)",
+                  {"a", 0, "", false, 0, 1, 0}},
         EntryCase{"any_element_name_is_an_entry",
                   R"(<Story Name="a" Downloaded="1" Version="3"/>)",
                   {"a", 3, "", true, 0, 1, 0}}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// A document that cannot be read gives no version, no list and one error naming the source.
 struct BrokenCase {
     const char* label;
     std::string text;
-    ManifestFile::ReadStatus status;
+    const char* reason;
 };
 
 class ManifestBrokenTest : public ::testing::TestWithParam<BrokenCase> {};
 
-TEST_P(ManifestBrokenTest, GivesMinusOneAndNoList) {
+TEST_P(ManifestBrokenTest, GivesNoVersionNoListAndSaysWhy) {
     const BrokenCase& c = GetParam();
+    test::LogCapture log;
     ContentList list = std::vector<Content>{};
-    auto status = ManifestFile::ReadStatus::Ok;
-    EXPECT_EQ(ManifestFile::ParseXML(c.text, list, &status), -1);
+    EXPECT_EQ(ManifestFile::ParseXML(c.text, list, "served.xml"), std::nullopt);
     EXPECT_FALSE(list);
-    EXPECT_EQ(status, c.status);
+    ASSERT_EQ(log.Count(LogLevel::Error, ""), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "served.xml"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, c.reason), 1) << "reason: " << c.reason;
 }
 
-using RS = ManifestFile::ReadStatus;
 INSTANTIATE_TEST_SUITE_P(
     Documents, ManifestBrokenTest,
     ::testing::Values(
-        BrokenCase{"not_xml", "Contents Version=1", RS::Unreadable},
-        BrokenCase{"truncated", Doc("Version=\"1\"", "<Content").substr(0, 60), RS::Unreadable},
-        BrokenCase{"wrong_root", "<Manifest Version=\"1\"/>", RS::Unreadable},
-        BrokenCase{"root_version_missing", Doc("", ""), RS::Unreadable},
-        BrokenCase{"root_version_empty", Doc("Version=\"\"", ""), RS::Unreadable},
-        BrokenCase{"root_version_not_a_number", Doc("Version=\"new\"", ""), RS::Unreadable},
-        BrokenCase{"entry_version_missing",
-                   Doc("Version=\"1\"", R"(<Content Name="a" Downloaded="0"/>)"), RS::BadEntry},
-        BrokenCase{"entry_downloaded_missing",
-                   Doc("Version=\"1\"", R"(<Content Name="a" Version="1"/>)"), RS::BadEntry},
-        BrokenCase{"entry_version_not_a_number",
-                   Doc("Version=\"1\"", R"(<Content Name="a" Downloaded="0" Version="x"/>)"),
-                   RS::BadEntry},
-        BrokenCase{"crc_negative",
-                   Doc("Version=\"1\"", R"(<Content Name="a" Downloaded="0" Version="1" Crc="-1"/>)"),
-                   RS::BadEntry},
-        BrokenCase{"comment_child", Doc("Version=\"1\"", "<!-- note -->"), RS::BadEntry}),
+        BrokenCase{"not_xml", "Contents Version=1", "not well-formed XML"},
+        BrokenCase{"truncated", Doc("Version=\"1\"", "<Content").substr(0, 60), "not well-formed XML"},
+        BrokenCase{"wrong_root", "<Manifest Version=\"1\"/>", "no root \"Contents\""},
+        BrokenCase{"root_version_missing", Doc("", ""), "no root \"Version\""},
+        BrokenCase{"root_version_empty", Doc("Version=\"\"", ""), "no root \"Version\""},
+        BrokenCase{"root_version_not_a_number", Doc("Version=\"new\"", ""),
+                   "root \"Version\" \"new\" is not a version"},
+        BrokenCase{"root_version_minus_one", Doc("Version=\"-1\"", ""),
+                   "root \"Version\" \"-1\" is not a version"},
+        BrokenCase{"root_version_minus_zero", Doc("Version=\"-0\"", ""), "\"-0\" is not a version"},
+        BrokenCase{"root_version_nan", Doc("Version=\"nan\"", ""), "\"nan\" is not a version"},
+        BrokenCase{"root_version_inf", Doc("Version=\"inf\"", ""), "\"inf\" is not a version"},
+        BrokenCase{"root_version_past_float", Doc("Version=\"1e39\"", ""),
+                   "\"1e39\" is not a version"},
+        BrokenCase{"root_version_with_junk", Doc("Version=\"2 beta\"", ""),
+                   "\"2 beta\" is not a version"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// One bad entry between two good ones: it alone is skipped, with an error naming it.
+struct BadEntryCase {
+    const char* label;
+    std::string child;
+    const char* error;  // part of the error line
+};
+
+class ManifestBadEntryTest : public ::testing::TestWithParam<BadEntryCase> {};
+
+TEST_P(ManifestBadEntryTest, IsSkippedAndTheOthersKept) {
+    const BadEntryCase& c = GetParam();
+    test::LogCapture log;
+    ContentList list;
+    const auto v = ManifestFile::ParseXML(
+        Doc("Version=\"3\"", R"(<Content Name="first" Downloaded="1" Version="1"/>)" + c.child +
+                                 R"(<Content Name="last" Downloaded="0" Version="2"/>)"),
+        list, "served.xml");
+    ASSERT_TRUE(v);
+    EXPECT_FLOAT_EQ(*v, 3);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->size(), 2u);
+    EXPECT_EQ((*list)[0], (Content{"first", 1, "", true, 0, 1, 0}));
+    EXPECT_EQ((*list)[1], (Content{"last", 2, "", false, 0, 1, 0}));
+    EXPECT_EQ(log.Count(LogLevel::Error, ""), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "[LoadXML] served.xml: entry 2 "), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, c.error), 1) << c.error;
+}
+
+#define BAD(name, attrs) "<Content Name=\"" name "\" " attrs "/>"
+INSTANTIATE_TEST_SUITE_P(
+    Entries, ManifestBadEntryTest,
+    ::testing::Values(
+        BadEntryCase{"version_nan", BAD("b", "Downloaded=\"0\" Version=\"nan\""),
+                     "entry 2 \"b\" skipped: \"Version\" \"nan\" is not a version"},
+        BadEntryCase{"version_infinite", BAD("b", "Downloaded=\"0\" Version=\"-inf\""),
+                     "entry 2 \"b\" skipped: \"Version\" \"-inf\" is not a version"},
+        BadEntryCase{"version_negative", BAD("b", "Downloaded=\"0\" Version=\"-1\""),
+                     "\"Version\" \"-1\" is not a version"},
+        BadEntryCase{"version_past_float", BAD("b", "Downloaded=\"0\" Version=\"3.5e38\""),
+                     "\"Version\" \"3.5e38\" is not a version"},
+        BadEntryCase{"version_hex", BAD("b", "Downloaded=\"0\" Version=\"0x10\""),
+                     "\"Version\" \"0x10\" is not a version"},
+        BadEntryCase{"version_missing", BAD("b", "Downloaded=\"0\""),
+                     "entry 2 \"b\" skipped: no \"Version\""},
+        BadEntryCase{"version_empty", BAD("b", "Downloaded=\"0\" Version=\"\""),
+                     "\"Version\" \"\" is not a version"},
+        BadEntryCase{"downloaded_missing", BAD("b", "Version=\"1\""),
+                     "entry 2 \"b\" skipped: no \"Downloaded\""},
+        BadEntryCase{"downloaded_fraction", BAD("b", "Downloaded=\"0.5\" Version=\"1\""),
+                     "\"Downloaded\" \"0.5\" is not a whole number"},
+        BadEntryCase{"downloaded_past_int", BAD("b", "Downloaded=\"99999999999\" Version=\"1\""),
+                     "\"Downloaded\" \"99999999999\" is not a whole number"},
+        BadEntryCase{"crc_past_64_bits",
+                     BAD("b", "Downloaded=\"0\" Version=\"1\" Crc=\"18446744073709551616\""),
+                     "\"Crc\" \"18446744073709551616\" is not a 64-bit checksum"},
+        BadEntryCase{"crc_negative", BAD("b", "Downloaded=\"0\" Version=\"1\" Crc=\"-1\""),
+                     "\"Crc\" \"-1\" is not a 64-bit checksum"},
+        BadEntryCase{"prize_nan", BAD("b", "Downloaded=\"0\" Version=\"1\" Prize=\"nan\""),
+                     "\"Prize\" \"nan\" is not a number"},
+        BadEntryCase{"prize_past_float", BAD("b", "Downloaded=\"0\" Version=\"1\" Prize=\"1e39\""),
+                     "\"Prize\" \"1e39\" is not a number"},
+        BadEntryCase{"no_name_and_no_version", "<Content Downloaded=\"0\"/>",
+                     "entry 2 \"\" skipped: no \"Version\""},
+        BadEntryCase{"comment", "<!-- retired: kite -->",
+                     "entry 2 skipped: a comment, not an element"},
+        BadEntryCase{"text", "stray words", "entry 2 skipped: text, not an element"}),
+    [](const auto& info) { return std::string(info.param.label); });
+#undef BAD
+
+// A file that cannot be read at all is reported with its path and the reason.
+TEST(ManifestFileTest, UnreadableFilesAreLoggedWithPathAndReason) {
+    test::TempDir dir;
+    std::filesystem::create_directory(dir / "Wordlark.xml");
+    test::TempDir::Put(dir / "damaged.xml", "<Contents Version='1'>");
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {{dir / "absent.xml", "No such file or directory"},
+                 {dir / "Wordlark.xml", "Is a directory"},
+                 {dir / "damaged.xml", "is not well-formed XML"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        test::LogCapture log;
+        ContentList list = std::vector<Content>{};
+        EXPECT_EQ(ManifestFile::LoadXML(c.path, list), std::nullopt);
+        EXPECT_FALSE(list);
+        EXPECT_EQ(log.Count(LogLevel::Error, "[LoadXML] " + c.path), 1);
+        EXPECT_EQ(log.Count(LogLevel::Error, c.reason), 1);
+    }
+}
 
 TEST(ManifestFileTest, UnsafeEntryNamesAreSkippedWithAnError) {
     const std::vector<std::string> unsafe = {"", "/etc/passwd", "../escape", "a/b", "a\\b", "..",
@@ -115,7 +214,7 @@ TEST(ManifestFileTest, UnsafeEntryNamesAreSkippedWithAnError) {
     children += R"(<Content Name="last" Downloaded="0" Version="1"/>)";
     test::LogCapture log;
     ContentList list;
-    EXPECT_EQ(ManifestFile::ParseXML(Doc("Version=\"1\"", children), list), 1);
+    EXPECT_EQ(ManifestFile::ParseXML(Doc("Version=\"1\"", children), list), 1.f);
     ASSERT_TRUE(list);
     ASSERT_EQ(list->size(), 2u);
     EXPECT_EQ((*list)[0].name, "first");
@@ -138,7 +237,7 @@ TEST(ManifestFileTest, WrittenDocumentReadsBackTheSame) {
     EXPECT_NE(text.find(R"(Name="apple" Downloaded="1" Crc="3735928559" Version="1.5" Prize="0")"),
               std::string::npos);
     ContentList back;
-    EXPECT_FLOAT_EQ(ManifestFile::LoadXML(dir / "Wordlark.xml", back), 3.75f);
+    EXPECT_EQ(ManifestFile::LoadXML(dir / "Wordlark.xml", back), 3.75f);
     ASSERT_TRUE(back);
     ASSERT_EQ(back->size(), entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {
@@ -148,11 +247,34 @@ TEST(ManifestFileTest, WrittenDocumentReadsBackTheSame) {
     }
 }
 
+TEST(ManifestFileTest, WritesOneEntryALineWithEscapedValues) {
+    EXPECT_EQ(ManifestFile::ToXml(2, {{"a&b", 1.5f, "http://h/?q=\"x\"&r='<y>'", true, 7, 0, 0},
+                                      {"line\r\nbreak\ttab", 3, "", false, 0, 1, 0}}),
+              "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+              "<Contents Version=\"2\">\n"
+              "    <Content Name=\"a&amp;b\" Downloaded=\"1\" Crc=\"7\" Version=\"1.5\" Prize=\"0\" "
+              "Url=\"http://h/?q=&quot;x&quot;&amp;r=&apos;&lt;y&gt;&apos;\"/>\n"
+              "    <Content Name=\"line&#13;&#10;break&#9;tab\" Downloaded=\"0\" Crc=\"0\" "
+              "Version=\"3\" Prize=\"1\" Url=\"\"/>\n"
+              "</Contents>\n");
+    EXPECT_EQ(ManifestFile::ToXml(1, {}),
+              "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Contents Version=\"1\"/>\n");
+    // A parser normalises raw line breaks in attributes; the references keep them exact.
+    ContentList back;
+    ManifestFile::ParseXML(ManifestFile::ToXml(1, {{"a\r\n\tb", 1, "u\rv", false, 0, 1, 0}}), back);
+    ASSERT_TRUE(back && back->size() == 1);
+    EXPECT_EQ((*back)[0].name, "a\r\n\tb");
+    EXPECT_EQ((*back)[0].url, "u\rv");
+}
+
 TEST(ManifestFileTest, NumbersUseAtMostSevenSignificantDigits) {
     EXPECT_EQ(ManifestFile::FormatNumber(1), "1");
     EXPECT_EQ(ManifestFile::FormatNumber(1.5f), "1.5");
     EXPECT_EQ(ManifestFile::FormatNumber(0.1f), "0.1");
     EXPECT_EQ(ManifestFile::FormatNumber(1234567.f), "1234567");
+    EXPECT_EQ(ManifestFile::FormatNumber(12345678.f), "1.234568e+07");
+    EXPECT_EQ(ManifestFile::FormatNumber(0.00001f), "1e-05");
+    EXPECT_EQ(ManifestFile::FormatNumber(3.4028235e38f), "3.402823e+38");
 }
 
 TEST(ManifestFileTest, FailedSavesWriteNothingAndKeepTheOldFile) {
@@ -176,7 +298,7 @@ TEST(ManifestFileTest, DownloadedMarkMatchesNamesExactlyAndKeepsTheRestOfTheFile
                                  R"(<Content Name="apple" Downloaded="0" Crc="3" Version="1" Prize="1" Url="u3"/>)"));
     ASSERT_TRUE(ManifestFile::SaveDownloadedState(path, "apple", 1));
     ContentList list;
-    EXPECT_FLOAT_EQ(ManifestFile::LoadXML(path, list), 9);
+    EXPECT_EQ(ManifestFile::LoadXML(path, list), 9.f);
     ASSERT_TRUE(list);
     ASSERT_EQ(list->size(), 3u);
     EXPECT_FALSE((*list)[0].downloaded);

@@ -8,6 +8,7 @@
 
 #include "tests/support/AsWrittenMerge.h"
 #include "content/ManifestFile.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 namespace wl {
@@ -46,7 +47,7 @@ TEST_P(ManifestMergeTest, GivesTheAppsResult) {
 
     ContentList contents;
     float version = -7;  // left alone when nothing could be read
-    ASSERT_TRUE(ManifestFile::MegreContent(l, s, contents, version));
+    ManifestFile::MegreContent(l, s, contents, version);
     EXPECT_EQ(contents, c.expected);
     EXPECT_FLOAT_EQ(version, c.expectedVersion);
 
@@ -58,7 +59,7 @@ TEST_P(ManifestMergeTest, GivesTheAppsResult) {
         }
     } else {
         ContentList onDisk;
-        EXPECT_FLOAT_EQ(ManifestFile::LoadXML(l, onDisk), c.expectedVersion);
+        EXPECT_EQ(ManifestFile::LoadXML(l, onDisk), c.expectedVersion);
         EXPECT_EQ(onDisk, c.expected);
     }
     if (c.server) {
@@ -132,21 +133,50 @@ INSTANTIATE_TEST_SUITE_P(
                                        {"bee", 3, "old/bee", true, 22, 1, 0},
                                        {"cat", 1, "old/cat", false, 0, 1, 0}},
                   2, false},
+        MergeCase{"negative_server_root_version_is_unreadable_and_resaves_local", kLocal,
+                  Xml("-1", E("apple", 0, 9, "x")),
+                  std::vector<Content>{{"apple", 1, "old/apple", true, 11, 2, 0},
+                                       {"bee", 3, "old/bee", true, 22, 1, 0},
+                                       {"cat", 1, "old/cat", false, 0, 1, 0}},
+                  2, false},
+        MergeCase{"negative_local_root_version_is_unreadable_and_writes_nothing",
+                  Xml("-1", E("apple", 1, 1, "l")), Xml("3", E("a", 0, 1, "u")), std::nullopt, -1,
+                  true},
         MergeCase{"local_unreadable_writes_nothing", std::string("garbage"), Xml("3", E("a", 0, 1, "u")),
                   std::nullopt, -1, true},
         MergeCase{"neither_readable_writes_nothing", std::nullopt, std::string("<x/>"), std::nullopt,
                   -7, true}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST(ManifestMergeStopTest, MalformedEntryStopsBeforeAnyWrite) {
+// Malformed entries on either side are skipped; the good ones merge as usual and the rewritten
+// local copy holds only those.
+TEST(ManifestMergeBadEntryTest, SkipsMalformedEntriesAndMergesTheRest) {
     test::TempDir dir;
     const std::string l = dir / "Wordlark.xml", s = dir / "Wordlark_bk.xml";
-    test::TempDir::Put(l, kLocal);
-    test::TempDir::Put(s, Xml("5", "<Content Name='a' Downloaded='0'/>"));
+    test::TempDir::Put(l, Xml("2", E("apple", 1, 1, "old/apple", 11) +
+                                       "<Content Name='pie' Downloaded='1' Version='nan'/>" +
+                                       E("bee", 1, 3, "old/bee", 22)));
+    test::TempDir::Put(s, Xml("3", "<!-- retired: kite -->" +
+                                       E("apple", 0, 1, "new/apple", 12) +
+                                       "<Content Name='bee' Downloaded='0' Version='4' "
+                                       "Crc='18446744073709551616'/>" +
+                                       E("pie", 0, 1, "new/pie") + E("yak", 0, 1, "new/yak")));
+    test::LogCapture log;
     ContentList contents;
     float version = 0;
-    EXPECT_FALSE(ManifestFile::MegreContent(l, s, contents, version));
-    EXPECT_EQ(test::TempDir::Get(l), kLocal);
+    ManifestFile::MegreContent(l, s, contents, version);
+    EXPECT_EQ(log.Count(LogLevel::Error, l + ": entry 2 \"pie\" skipped"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, s + ": entry 1 skipped: a comment"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, s + ": entry 3 \"bee\" skipped"), 1);
+    const std::vector<Content> expected = {{"apple", 1, "new/apple", true, 12, 1, 0},
+                                           {"bee", 3, "old/bee", true, 22, 1, 0},
+                                           {"pie", 1, "new/pie", false, 0, 1, 0},
+                                           {"yak", 1, "new/yak", false, 0, 1, 0}};
+    EXPECT_EQ(contents, expected);
+    EXPECT_FLOAT_EQ(version, 3);
+    ContentList onDisk;
+    EXPECT_EQ(ManifestFile::LoadXML(l, onDisk), 3.f);
+    EXPECT_EQ(onDisk, expected);
 }
 
 // The indexed merge must agree with the scan-per-entry form on any input, duplicates included.

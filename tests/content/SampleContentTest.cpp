@@ -52,7 +52,7 @@ TEST(SampleContentTest, WordListHoldsEveryStoryWordQuoted) {
     const auto catalogue = StoryData::FromJson(text);
     ASSERT_TRUE(catalogue);
     for (const auto& s : catalogue->story) {
-        EXPECT_NE(table->Find("\"" + s.filename + "\""), nullptr) << s.filename;
+        EXPECT_TRUE(table->Find("\"" + s.filename + "\"")) << s.filename;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "content/HtmlColor.h"
 #include "content/ResManager.h"
 #include "content/StoryData.h"
+#include "platform/engine/core/AssetPaths.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -41,10 +42,40 @@ TEST(StoryDataTest, RejectsOtherShapes) {
     for (const char* text : {"", "[]", "{\"story\":5}", "{\"story\":[1]}",
                              "{\"story\":[{\"id\":\"one\"}]}", "{\"story\":[{\"title\":3}]}",
                              "{\"story\":[{\"downloaded\":\"yes\"}]}", "{\"story\":["}) {
-        std::string why;
-        EXPECT_FALSE(StoryData::FromJson(text, &why)) << text;
-        EXPECT_FALSE(why.empty()) << text;
+        auto data = StoryData::FromJson(text);
+        ASSERT_FALSE(data) << text;
+        EXPECT_FALSE(data.error().empty()) << text;
     }
+}
+
+// A number that does not fit its field would be an undefined conversion: no catalogue, and the
+// reason names the entry and the member.
+TEST(StoryDataTest, RejectsNumbersOutOfTheirFieldsRange) {
+    const struct {
+        const char* text;
+        const char* why;
+    } cases[] = {
+        {R"({"story":[{"id":1.1e21}]})", "story entry 1: \"id\" 1.1e+21 is out of range"},
+        {R"({"story":[{"id":1},{"id":2147483648}]})", "story entry 2: \"id\" 2147483648 is out"},
+        {R"({"story":[{"id":-2147483649}]})", "\"id\" -2147483649 is out of range"},
+        {R"({"story":[{"id":-2147483649.5}]})", "\"id\" -2147483649.5 is out of range"},
+        {R"({"story":[{"prize":1e39}]})", "\"prize\" 1e+39 is out of range"},
+        {R"({"story":[{"version":-3.5e38}]})", "\"version\" -3.5e+38 is out of range"},
+        {R"({"story":[{"id":true}]})", "\"id\" true is not a number"},
+    };
+    for (const auto& c : cases) {
+        auto data = StoryData::FromJson(c.text);
+        ASSERT_FALSE(data) << c.text;
+        EXPECT_NE(data.error().find(c.why), std::string::npos) << c.text << " -> " << data.error();
+    }
+    // The edges of each range still fit.
+    auto edges = StoryData::FromJson(
+        R"({"story":[{"id":2147483647,"prize":3.4e38},{"id":-2147483648,"version":0},{"id":7.9}]})");
+    ASSERT_TRUE(edges);
+    EXPECT_EQ(edges->story[0].id, 2147483647);
+    EXPECT_FLOAT_EQ(edges->story[0].prize, 3.4e38f);
+    EXPECT_EQ(edges->story[1].id, -2147483647 - 1);
+    EXPECT_EQ(edges->story[2].id, 7);
 }
 
 TEST(StoryItemDataTest, InitParsesColourOrFallsBack) {
@@ -62,15 +93,15 @@ TEST(StoryItemDataTest, InitParsesColourOrFallsBack) {
 class ResManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previousRoot_ = ResManager::ResourceRoot();
-        ResManager::SetResourceRoot(dir_.Path());
+        previousRoot_ = AssetPaths::Root();
+        AssetPaths::SetRoot(dir_.Path());
         std::filesystem::create_directories(dir_ / "UI");
         test::TempDir::Put(dir_ / "UI/cell.png", "png");
         test::TempDir::Put(dir_ / "storycfg.json",
                            R"({"story":[{"id":7,"title":"Cat","color":"#FF0000"},
                                         {"id":7,"title":"Second seven"},{"id":9,"title":"Dog"}]})");
     }
-    void TearDown() override { ResManager::SetResourceRoot(previousRoot_); }
+    void TearDown() override { AssetPaths::SetRoot(previousRoot_); }
 
     test::TempDir dir_;
     std::string previousRoot_;
@@ -129,8 +160,8 @@ TEST_F(ResManagerTest, MissingVideoStaysMissingForTheVisit) {
 #ifdef WORDLARK_DEFAULT_ROOT
 // The shipped catalogue: the selection scene cannot work without it.
 TEST(ShippedCatalogueTest, LoadsWithResourcesForEveryStory) {
-    const std::string previous = ResManager::ResourceRoot();
-    ResManager::SetResourceRoot(std::string(WORDLARK_DEFAULT_ROOT) + "/assets");
+    const std::string previous = AssetPaths::Root();
+    AssetPaths::SetRoot(std::string(WORDLARK_DEFAULT_ROOT) + "/assets");
     ASSERT_TRUE(ResManager::Init());
     const auto& stories = ResManager::storyData.story;
     EXPECT_GE(stories.size(), 6u);
@@ -147,7 +178,7 @@ TEST(ShippedCatalogueTest, LoadsWithResourcesForEveryStory) {
         EXPECT_NE(ResManager::LoadVideoClip(s.video), nullptr) << s.video;
     }
     EXPECT_GE(freePlay, 1);
-    ResManager::SetResourceRoot(previous);
+    AssetPaths::SetRoot(previous);
 }
 #endif
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "content/ContentsManager.h"
@@ -8,8 +10,12 @@
 #include "content/ResManager.h"
 #include "content/StoryScrollView.h"
 #include "content/StorySelectScene.h"
+#include "platform/desktop/net/CurlHttpClient.h"
+#include "platform/services/DataDirectory.h"
+#include "shell/Global.h"
 #include "shell/SettingsKeys.h"
 #include "tests/support/PanelSceneTest.h"
+#include "tests/support/RawHttpServer.h"
 
 namespace wl::test {
 namespace {
@@ -21,8 +27,6 @@ class StorySelectionSceneTest : public PanelSceneTest, public ::testing::WithPar
 protected:
     void SetUp() override {
         PanelSceneTest::SetUp();
-        ContentsManager::ResetClassState();
-        ResManager::SetResourceRoot(std::string(WORDLARK_DEFAULT_ROOT) + "/assets");
         SettingsKeys::Write(SettingsKeys::SHOW_PRIVACY, 0);  // consent given: nothing covers the scene
         LoadAppScene(GetParam());
         Frames(2);
@@ -37,10 +41,6 @@ protected:
         scene->UpdateContents(ContentsManager::contents);
         Frames(60);  // the first switch's two fades
     }
-    void TearDown() override {
-        ContentsManager::ResetClassState();
-        PanelSceneTest::TearDown();
-    }
     std::string Label(const std::string& path) {
         return Find(path)->GetComponentInChildren<Text>(true)->text;
     }
@@ -51,7 +51,7 @@ protected:
 
 TEST_P(StorySelectionSceneTest, ShowsStoryZeroOnceTheListIsAnnounced) {
     EXPECT_FALSE(Active("maskPanel"));
-    EXPECT_EQ(panel->currentSelectedSid, &Story(0));
+    EXPECT_EQ(panel->currentSelectedSid.Get(), &Story(0));
     EXPECT_EQ(Label("storyTitle"), "Shark");
     EXPECT_EQ(Label("buttonPlayOrDownload"), "下载");
     EXPECT_EQ(Label("textVersion"), "Version: 1");
@@ -91,6 +91,69 @@ TEST_P(StorySelectionSceneTest, ActionButtonFollowsTheDownload) {
         }
     }
     EXPECT_TRUE(panel->detailMode);
+}
+
+// Loading the catalogue again replaces it (the old entries are freed); the panel's story is then
+// the new list's entry, which the finished download marks.
+TEST_P(StorySelectionSceneTest, AReloadedCatalogueHoldsTheStoryThePanelActsOn) {
+    panel->InitWithStoryDataItem(&Story(2));
+    Frames(60);
+    ASSERT_TRUE(ResManager::Init());
+    ASSERT_FALSE(Story(2).downloaded);
+    Tap("buttonPlayOrDownload");
+    EXPECT_EQ(Label("sliderProgress"), "下载中...");
+    panel->ContentDownloadProgress(1);
+    EXPECT_TRUE(Story(2).downloaded);
+    EXPECT_EQ(panel->currentSelectedSid.Get(), &Story(2));
+    EXPECT_EQ(Label("buttonPlayOrDownload"), "开始");
+    Frames(30);  // the detail layout settles before the second press
+    Tap("buttonPlayOrDownload");
+    EXPECT_EQ(Label("sliderProgress"), "加载中...");
+    EXPECT_EQ(SettingsKeys::Read(SettingsKeys::STORY_NAME_KEY), Story(2).filename);
+}
+
+TEST_P(StorySelectionSceneTest, StalledDownloadEndsLikeAFailedOne) {
+    // The real download service this time, against a port that refuses and a server that
+    // goes silent mid-body.
+    TempDir data;
+    DataDirectory files(data.Path());
+    CurlHttpClient http;
+    Services::files = &files;
+    Services::http = &http;
+    Global::stall_timeout = 1;
+    std::string refused;
+    {
+        RawHttpServer gone("");
+        refused = gone.Url("/shark");
+    }
+    RawHttpServer silent(RawHttpServer::SendsThenStalls(
+        RawHttpServer::OkHead("Content-Length: 5000\r\n") + std::string(1000, 's')));
+    for (const std::string& url : {refused, silent.Url("/shark")}) {
+        SCOPED_TRACE(url);
+        ContentsManager::contents = std::vector<Content>{{"shark", 1, url, false, 0, 1, 0}};
+        Frames(60);  // the detail panel has settled
+        Tap("buttonPlayOrDownload");
+        // A refusal can come back within the tap's own frames; only the silent server is sure
+        // to be seen downloading.
+        if (url != refused) {
+            ASSERT_TRUE(Active("sliderProgress"));
+            EXPECT_FALSE(Active("buttonPlayOrDownload"));
+            EXPECT_EQ(Label("sliderProgress"), "下载中...");
+        }
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!Active("buttonPlayOrDownload") && std::chrono::steady_clock::now() < end) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_TRUE(Active("buttonPlayOrDownload")) << "still downloading";
+        EXPECT_FALSE(Active("sliderProgress"));
+        EXPECT_EQ(Label("buttonPlayOrDownload"), "下载");
+        EXPECT_TRUE(Active("buttonExitDetail"));
+        EXPECT_FALSE(Story(0).downloaded);
+        EXPECT_TRUE(data.Entries().empty());
+    }
+    Services::http = nullptr;
+    Services::files = nullptr;
 }
 
 TEST_P(StorySelectionSceneTest, OpeningADownloadedStoryWritesItsKeys) {

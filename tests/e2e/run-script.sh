@@ -6,7 +6,8 @@
 #   # before: printf x > "$DATA/f"  a shell line run first ($DATA is the data directory)
 #   # expect-exit: 1               the exit status this run must end with (default 0)
 #   # after: check "$SHOTS"        a shell line run once the run has ended as expected
-# $SHOTS is the screenshot directory (WORDLARK_SCREENSHOT_DIR when set).
+# $SHOTS is the screenshot directory (WORDLARK_SCREENSHOT_DIR when set); $WORDLARK is the app,
+# for header lines that run another instance of it.
 set -uo pipefail
 BIN=$1
 SCRIPT=$2
@@ -15,7 +16,8 @@ SHOTS=${WORDLARK_SCREENSHOT_DIR:-$DATA/screenshots}
 mkdir -p "$SHOTS"
 trap 'rm -rf "$DATA"' EXIT
 E2E=$(cd "$(dirname "$SCRIPT")" && pwd)
-export DATA E2E SHOTS
+WORDLARK=$BIN
+export DATA E2E SHOTS WORDLARK
 
 part=0
 status=0

@@ -27,7 +27,7 @@ quit
 # The language is kept; the recognition mode starts again in letter-toy mode.
 # args: --profile phone
 until-scene SelectStoryPhone 20
-# the loading mask covers the menu until the stories are shown
+# The mask stays up until the manifest is read; under load that takes more than two frames.
 until-log "CurrentStoryContent::InitWithStoryDataItem(1)" 30
 tap ShowSettingPanel
 expect-text languageText "英文（English）"

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "app/AppState.h"
 #include "platform/desktop/device/DesktopDevice.h"
 #include "platform/desktop/net/DesktopNetworkProbe.h"
 #include "platform/desktop/device/DeviceProfile.h"
@@ -25,7 +26,7 @@ DeviceProfile Profile(int w, int h) {
 class GlobalTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Global::ResetToDefaults();
+        AppState::ResetAll();
         store = std::make_unique<FileSettingsStore>(dir.Path());
         Services::settings = store.get();
     }
@@ -33,7 +34,7 @@ protected:
         Services::settings = nullptr;
         Services::device = nullptr;
         Services::network = nullptr;
-        Global::ResetToDefaults();
+        AppState::ResetAll();
     }
     TempDir dir;
     std::unique_ptr<FileSettingsStore> store;

@@ -8,6 +8,7 @@
 #include "platform/desktop/device/DeviceProfile.h"
 #include "platform/desktop/script/PermissionScriptCommands.h"
 #include "platform/desktop/script/ScriptRunner.h"
+#include "platform/engine/runtime/Engine.h"
 
 namespace wl::test {
 namespace {
@@ -72,7 +73,7 @@ TEST(PermissionAnswersTest, ScriptCommandsSetTheAnswerFromThenOn) {
     DesktopPermissions p;
     std::vector<std::pair<int, std::string>> sent;
     int frames = 0;
-    ScriptRunner runner([&] { return ++frames < 1000; });
+    ScriptRunner runner(Engine::Instance(), [&] { return ++frames < 1000; });
     PermissionScriptCommands::Install(
         runner, [&] { return &p; },
         [&](int type, const std::string& text) { sent.emplace_back(type, text); });

@@ -12,7 +12,7 @@ constexpr const char* kPanel = "Canvas/SettingPanel";
 
 // Stands for the selection scene that hooks the panel.
 class HookOwner : public Component {
-    WL_COMPONENT(HookOwner)
+    WL_COMPONENT(HookOwner, Component)
 };
 
 class SettingPanelTest : public PanelSceneTest {

@@ -9,14 +9,15 @@
 #include <thread>
 #include <vector>
 
+#include "app/AppState.h"
 #include "content/ContentsManager.h"
 #include "content/ResourceServer.h"
 #include "platform/desktop/net/ContentServer.h"
 #include "platform/desktop/net/CurlHttpClient.h"
-#include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Registry.h"
 #include "platform/engine/core/Time.h"
+#include "platform/engine/runtime/Engine.h"
 #include "platform/services/DataDirectory.h"
 #include "platform/services/Services.h"
 #include "tests/support/TempDir.h"
@@ -32,8 +33,7 @@ protected:
         ResourceServer::Register(Registry::Instance());
         ContentsManager::Register(Registry::Instance());
         Engine::Instance().Reset();
-        Global::ResetToDefaults();
-        ContentsManager::ResetClassState();
+        AppState::ResetAll();
         std::filesystem::create_directories(served_ / "android");
         Services::files = &files_;
         Services::http = &http_;
@@ -48,8 +48,7 @@ protected:
         Engine::Instance().Reset();
         Services::files = nullptr;
         Services::http = nullptr;
-        ContentsManager::ResetClassState();
-        Global::ResetToDefaults();
+        AppState::ResetAll();
     }
 
     // A fresh scene, as a visit of the selection scene would start it.

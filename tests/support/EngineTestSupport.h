@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/runtime/Engine.h"
 #include "tests/support/TestComponents.h"
 
 namespace wl::test {

@@ -4,40 +4,32 @@
 #include <memory>
 #include <string>
 
+#include "app/AppState.h"
 #include "app/ClassRegistration.h"
 #include "platform/desktop/device/DesktopDevice.h"
 #include "platform/desktop/device/DeviceProfile.h"
-#include "platform/engine/core/Engine.h"
-#include "platform/engine/ui/EventSystem.h"
-#include "platform/engine/input/Input.h"
 #include "platform/engine/core/Screen.h"
-#include "platform/engine/anim/TweenManager.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/runtime/Engine.h"
 #include "platform/services/Services.h"
 #include "shell/Global.h"
 #include "tests/support/LogCapture.h"
 
 namespace wl::test {
 
-// Every class registered, the engine systems on, a phone-sized device, an empty engine.
+// Every class registered, a phone-sized device, an empty engine, the app's state as new.
 class ShellSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ClassRegistration::RegisterAll();
-        ClassRegistration::InstallSystems();
         Engine::Instance().Reset();
-        Input::Reset();
-        EventSystem::Reset();
-        TweenManager::Clear();
-        Global::ResetToDefaults();
+        AppState::ResetAll();
         UseDevice("ChineseSimplified");
     }
     void TearDown() override {
         Engine::Instance().Reset();
-        Input::Reset();
-        EventSystem::Reset();
-        TweenManager::Clear();
         Services::device = nullptr;
-        Global::ResetToDefaults();
+        AppState::ResetAll();
     }
     void UseDevice(const std::string& language, int w = 1080, int h = 1920) {
         device = std::make_unique<DesktopDevice>(DeviceProfile::FromJson(

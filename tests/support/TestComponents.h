@@ -10,7 +10,7 @@ namespace wl::test {
 
 // Records every hook it hears into a shared journal.
 class Probe : public Component {
-    WL_COMPONENT(Probe)
+    WL_COMPONENT(Probe, Component)
 public:
     static std::vector<std::string>& Journal() {
         static std::vector<std::string> j;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/engine/core/Canvas.h"
-#include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/input/Input.h"
+#include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/core/RectTransform.h"
 #include "platform/engine/core/Registry.h"
 #include "platform/engine/core/Screen.h"
@@ -13,7 +13,7 @@
 
 namespace wl::test {
 
-// An 800x600 screen, input and the event system installed, pointers and selection cleared.
+// The engine test on an 800x600 screen, with the interface classes registered.
 class UiTest : public EngineTest {
 protected:
     void SetUp() override {
@@ -22,14 +22,6 @@ protected:
         RectTransform::Register(Registry::Instance());
         UiClasses::Register(Registry::Instance());
         Screen::SetSize(800, 600);
-        Input::Reset();
-        EventSystem::Reset();
-        EventSystem::Install();
-    }
-    void TearDown() override {
-        Input::Reset();
-        EventSystem::Reset();
-        EngineTest::TearDown();
     }
 
     GameObject* AddCanvas(const std::string& name, int sortingOrder = 0) {

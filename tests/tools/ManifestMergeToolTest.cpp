@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "content/ManifestFile.h"
+#include "tests/support/ProcessRun.h"
 #include "tests/support/TempDir.h"
 
 namespace wl {
@@ -16,30 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The tool is built beside the test binary's folder (build/tests/.. holds wordlark-content).
-std::string ToolPath() {
-    return (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "wordlark-content")
-        .string();
-}
+std::string ToolPath() { return test::ProcessRun::Built("wordlark-content"); }
 
-struct ToolRun {
-    int status = -1;
-    std::string out, err;
-};
-
-ToolRun RunTool(const std::string& args, const test::TempDir& scratch) {
-    ToolRun r;
-    const std::string errFile = scratch / "stderr.txt";
-    const std::string cmd = "'" + ToolPath() + "' " + args + " 2>'" + errFile + "'";
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    const int raw = ::pclose(p);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.err = test::TempDir::Get(errFile);
-    return r;
+test::ProcessRun RunTool(const std::string& args, const test::TempDir& scratch) {
+    return test::ProcessRun::Of(ToolPath(), args, scratch);
 }
 
 // Attribute order as the app writes it; Prize and Crc may be left out to test their defaults.
@@ -79,7 +57,7 @@ TEST_P(ManifestMergeToolTest, PrintsTheAppsMergeResult) {
     if (c.local) test::TempDir::Put(data / "Wordlark.xml", *c.local);
     if (c.server) test::TempDir::Put(data / "Wordlark_bk.xml", *c.server);
 
-    const ToolRun r = RunTool("manifest merge '" + data.Path() + "'", scratch);
+    const test::ProcessRun r = RunTool("manifest merge '" + data.Path() + "'", scratch);
     EXPECT_EQ(r.status, c.status) << r.err;
     EXPECT_NE(r.err.find(c.stderrHas), std::string::npos) << r.err;
     if (c.status != 0) {
@@ -94,7 +72,7 @@ TEST_P(ManifestMergeToolTest, PrintsTheAppsMergeResult) {
         return;
     }
     ContentList got;
-    EXPECT_FLOAT_EQ(ManifestFile::ParseXML(r.out, got), c.version);
+    EXPECT_EQ(ManifestFile::ParseXML(r.out, got), c.version);
     ASSERT_TRUE(got);
     EXPECT_EQ(*got, *c.printed);
 }
@@ -145,9 +123,17 @@ INSTANTIATE_TEST_SUITE_P(
                  Doc("3", E("kite", 0, "1", "k")), 1, std::nullopt, 0, "no manifest could be read"},
         ToolCase{"neither_copy_readable", std::nullopt, std::nullopt, 1, std::nullopt, 0,
                  "save failed!"},
-        ToolCase{"entry_without_version_stops_the_merge", kLocal,
-                 Doc("3", "<Content Name=\"kite\" Downloaded=\"0\" Url=\"k\"/>"), 1, std::nullopt, 0,
-                 "malformed entry"}),
+        ToolCase{"malformed_entries_skipped_the_rest_merged", kLocal,
+                 Doc("3", "<Content Name=\"kite\" Downloaded=\"0\" Url=\"k\"/>" +
+                              E("bee", 0, "nan", "new/bee") + E("cat", 0, "2", "new/cat") +
+                              E("owl", 0, "1", "o", "18446744073709551616")),
+                 0,
+                 std::vector<Content>{kLocalList[0], kLocalList[1],
+                                      {"cat", 2, "new/cat", false, 0, 1, 0}},
+                 3, "Wordlark_bk.xml: entry 2 \"bee\" skipped: \"Version\" \"nan\" is not a version"},
+        ToolCase{"negative_server_root_version_saves_local_list_again", kLocal,
+                 Doc("-1", E("apple", 0, "9", "x")), 0, kLocalList, 2,
+                 "root \"Version\" \"-1\" is not a version"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(ManifestMergeToolUsage, HelpAndBadInput) {
@@ -165,7 +151,7 @@ TEST(ManifestMergeToolUsage, HelpAndBadInput) {
                                            {"manifest merge '" + (scratch / "none") + "'", 2,
                                             "not a directory"}}) {
         SCOPED_TRACE(c.args);
-        const ToolRun r = RunTool(c.args, scratch);
+        const test::ProcessRun r = RunTool(c.args, scratch);
         EXPECT_EQ(r.status, c.status);
         EXPECT_NE((c.status == 0 ? r.out : r.err).find(c.says), std::string::npos);
     }

@@ -8,9 +8,8 @@
 #include "platform/desktop/render/SdlWindow.h"
 #include "platform/desktop/render/UiRenderer.h"
 #include "platform/desktop/device/XdgDataHome.h"
-#include "platform/engine/core/Engine.h"
-#include "platform/engine/input/Input.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/runtime/Engine.h"
 #include "platform/services/Device.h"
 #include "platform/services/Services.h"
 
@@ -20,10 +19,9 @@ namespace {
 const Color kBackground = Color::FromBytes(255, 255, 255);
 }
 
-DesktopScreen::DesktopScreen() = default;
+DesktopScreen::DesktopScreen(Engine& engine) : engine_(engine) {}
 
 DesktopScreen::~DesktopScreen() {
-    if (renderSystem_) Engine::Instance().RemoveSystem(renderSystem_);
     if (video_) video_->Uninstall();
     if (audio_) audio_->Uninstall();
 }
@@ -38,10 +36,12 @@ bool DesktopScreen::Open(const Options& options, std::string& error) {
     if (!window_->Open(wo, error)) return false;
 
     auto& hooks = window_->hooks();
-    hooks.finger = [](int finger, Vector2 p, bool down) { Input::SetFinger(finger, p, down); };
-    hooks.back = [](bool down) { Input::SetKey(KeyCode::Escape, down); };
+    hooks.finger = [this](int finger, Vector2 p, bool down) {
+        engine_.input().SetFinger(finger, p, down);
+    };
+    hooks.back = [this](bool down) { engine_.input().SetKey(KeyCode::Escape, down); };
     hooks.pause = [this](bool paused) {
-        Engine::Instance().SetPaused(paused);
+        engine_.SetPaused(paused);
         if (audio_) audio_->SetPaused(paused);
     };
     hooks.quit = [] {
@@ -64,19 +64,22 @@ bool DesktopScreen::Open(const Options& options, std::string& error) {
     std::string fontError;
     if (!renderer_->LoadFont(fontError)) Log::Warning("No text will show: {0}", fontError);
     if (!options.recordDir.empty()) XdgDataHome::MakeDirectories(options.recordDir);
-    if (options.drawEveryFrame || !options.recordDir.empty())
-        renderSystem_ = Engine::Instance().AddSystem(FramePhase::Render, [this] { Draw(); });
+    drawing_ = options.drawEveryFrame || !options.recordDir.empty();
     return true;
 }
 
-void DesktopScreen::Draw() { renderer_->Render(Engine::Instance().scene()); }
+void DesktopScreen::Draw() { renderer_->Render(engine_.scene()); }
 
-void DesktopScreen::PumpEvents() { window_->PumpEvents(); }
+void DesktopScreen::BeginFrame() { window_->PumpEvents(); }
 
-void DesktopScreen::FrameDone() {
+void DesktopScreen::Render() {
+    if (drawing_) Draw();
+}
+
+void DesktopScreen::EndFrame() {
     video_->Sync();
     ++frames_;
-    if (!renderSystem_) return;
+    if (!drawing_) return;
     window_->Present();
     if (!options_.recordDir.empty() && frames_ % options_.recordEvery == 0) {
         char name[32];

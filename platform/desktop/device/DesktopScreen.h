@@ -2,8 +2,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/runtime/PlatformHooks.h"
+
 namespace wl {
 
+class Engine;
 class SdlWindow;
 class PngJpegDecoder;
 class SdlAudioOutput;
@@ -11,9 +14,9 @@ class DesktopVideoOutput;
 class UiRenderer;
 
 // What a person sees and hears of the app on the desktop: the window (or a headless picture of
-// the same size), the renderer, video decoding and sound, wired to the engine's frame loop and
-// input.
-class DesktopScreen {
+// the same size), the renderer, video decoding and sound. The engine owns it as its platform
+// hooks, so the scene always ends before the sound and video outputs do.
+class DesktopScreen : public PlatformHooks {
 public:
     struct Options {
         int width = 0;
@@ -25,29 +28,32 @@ public:
         int recordEvery = 6;
     };
 
-    DesktopScreen();
-    ~DesktopScreen();
+    explicit DesktopScreen(Engine& engine);
+    ~DesktopScreen() override;
     DesktopScreen(const DesktopScreen&) = delete;
     DesktopScreen& operator=(const DesktopScreen&) = delete;
 
     bool Open(const Options& options, std::string& error);
-    // Window events into the engine's input; call before each frame.
-    void PumpEvents();
-    // After each frame: sound follows the players, the picture goes to the window.
-    void FrameDone();
+    // Window events into the engine's input.
+    void BeginFrame() override;
+    // The scene, when every frame is drawn.
+    void Render() override;
+    // Sound follows the players, the picture goes to the window (and the recording).
+    void EndFrame() override;
     // Draws the current scene now and writes it as a PNG of the full screen size.
     bool Screenshot(const std::string& path, std::string& error);
     bool headless() const { return options_.headless; }
 
 private:
     void Draw();
+    Engine& engine_;
     Options options_;
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<PngJpegDecoder> decoder_;
     std::unique_ptr<SdlAudioOutput> audio_;
     std::unique_ptr<DesktopVideoOutput> video_;
     std::unique_ptr<UiRenderer> renderer_;
-    int renderSystem_ = 0;
+    bool drawing_ = false;  // every frame
     long frames_ = 0;
     long recorded_ = 0;
 };

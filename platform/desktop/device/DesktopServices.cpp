@@ -30,6 +30,8 @@ DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string
     Services::toast = toast_.get();
     Services::network = probe_.get();
     Services::http = http_.get();
+    // What a killed or crashed run was writing; another running instance keeps its own.
+    files_->RemoveLeftovers();
     Screen::SetSize(device_->ScreenWidth(), device_->ScreenHeight());
 }
 

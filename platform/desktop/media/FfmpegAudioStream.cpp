@@ -28,42 +28,32 @@ void FfmpegAudioStream::Close() {
     avformat_close_input(&format_);
 }
 
-bool FfmpegAudioStream::Open(const std::string& path, int rate, int channels,
-                             std::string& error) {
+Result<void> FfmpegAudioStream::Open(const std::string& path, int rate, int channels) {
     Close();
     rate_ = rate;
     channels_ = channels;
     draining_ = done_ = false;
-    if (FfmpegInput::Open(&format_, path) < 0) {
-        error = path + ": cannot be read";
-        return false;
-    }
+    auto fail = [&path](const char* why) { return Failure(path + ": " + why); };
+    if (!FfmpegInput::Open(&format_, path)) return fail("cannot be read");
     const AVCodec* decoder = nullptr;
     stream_ = av_find_best_stream(format_, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
-    if (stream_ < 0 || !decoder) {
-        error = path + ": no sound track";
-        return false;
-    }
+    if (stream_ < 0 || !decoder) return fail("no sound track");
     codec_ = avcodec_alloc_context3(decoder);
     if (!codec_ ||
         avcodec_parameters_to_context(codec_, format_->streams[stream_]->codecpar) < 0 ||
-        avcodec_open2(codec_, decoder, nullptr) < 0) {
-        error = path + ": cannot set up the sound decoder";
-        return false;
-    }
+        avcodec_open2(codec_, decoder, nullptr) < 0)
+        return fail("cannot set up the sound decoder");
     AVChannelLayout outLayout;
     av_channel_layout_default(&outLayout, channels);
     int rc = swr_alloc_set_opts2(&resample_, &outLayout, AV_SAMPLE_FMT_FLT, rate,
                                  &codec_->ch_layout, codec_->sample_fmt, codec_->sample_rate,
                                  0, nullptr);
     av_channel_layout_uninit(&outLayout);
-    if (rc < 0 || swr_init(resample_) < 0) {
-        error = path + ": cannot convert its sound";
-        return false;
-    }
+    if (rc < 0 || swr_init(resample_) < 0) return fail("cannot convert its sound");
     frame_ = av_frame_alloc();
     packet_ = av_packet_alloc();
-    return frame_ && packet_;
+    if (!frame_ || !packet_) return fail("out of memory");
+    return {};
 }
 
 bool FfmpegAudioStream::Convert(std::vector<float>& out) {

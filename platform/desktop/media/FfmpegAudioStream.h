@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/core/Result.h"
+
 struct AVFormatContext;
 struct AVCodecContext;
 struct AVFrame;
@@ -19,8 +21,8 @@ public:
     FfmpegAudioStream(const FfmpegAudioStream&) = delete;
     FfmpegAudioStream& operator=(const FfmpegAudioStream&) = delete;
 
-    // False when the file has no sound track (error says why).
-    bool Open(const std::string& path, int rate, int channels, std::string& error);
+    // Fails when the file has no sound track that can be decoded (the failure says why).
+    Result<void> Open(const std::string& path, int rate, int channels);
     // Appends the samples of the next packet; false once the track is finished.
     bool DecodeSome(std::vector<float>& out);
 

@@ -31,7 +31,10 @@ bool FfmpegClipDecoder::Open(const std::string& path, std::string& error) {
     want_ = 0;
     seekTo_ = -1;
     stop_ = videoEnded_ = false;
-    if (!video_.Open(path, error)) return false;
+    if (auto video = video_.Open(path); !video) {
+        error = video.error();
+        return false;
+    }
     // The first frame is decoded here: it fixes where the clip starts and proves the track.
     Frame first;
     if (!video_.Next(first.image, first.time)) {
@@ -40,8 +43,8 @@ bool FfmpegClipDecoder::Open(const std::string& path, std::string& error) {
     }
     start_ = first.time;
     queue_.push_back(std::move(first));
-    std::string noSound;
-    hasAudio_ = audio_.Open(path, format_.rate, format_.channels, noSound);
+    // A clip without sound plays silently.
+    hasAudio_ = audio_.Open(path, format_.rate, format_.channels).ok();
     audioEnded_ = !hasAudio_;
     worker_ = std::thread([this] { Work(); });
     return true;

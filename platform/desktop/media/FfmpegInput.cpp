@@ -7,7 +7,7 @@ extern "C" {
 
 namespace wl {
 
-int FfmpegInput::Open(AVFormatContext** format, const std::string& path) {
+Result<void> FfmpegInput::Open(AVFormatContext** format, const std::string& path) {
     const AVInputFormat* mp4 = av_find_input_format("mp4");
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);
@@ -15,10 +15,13 @@ int FfmpegInput::Open(AVFormatContext** format, const std::string& path) {
     // The file must be an MP4 on its face, so the QuickTime reader sees only what it knows.
     int rc = avformat_open_input(format, path.c_str(), mp4, &options);
     av_dict_free(&options);
-    if (rc < 0) return rc;
+    if (rc < 0) return Failure(ErrorText(rc));
     rc = avformat_find_stream_info(*format, nullptr);
-    if (rc < 0) avformat_close_input(format);
-    return rc;
+    if (rc < 0) {
+        avformat_close_input(format);
+        return Failure(ErrorText(rc));
+    }
+    return {};
 }
 
 std::string FfmpegInput::ErrorText(int code) {

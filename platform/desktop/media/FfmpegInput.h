@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/engine/core/Result.h"
+
 struct AVFormatContext;
 
 namespace wl {
@@ -9,8 +11,8 @@ namespace wl {
 // MP4/QuickTime only, so a text or playlist file cannot reach FFmpeg's other readers.
 class FfmpegInput {
 public:
-    // 0 or an FFmpeg error code; on success *format holds the opened, probed file.
-    static int Open(AVFormatContext** format, const std::string& path);
+    // On success *format holds the opened, probed file; a failure says FFmpeg's reason.
+    static Result<void> Open(AVFormatContext** format, const std::string& path);
     static std::string ErrorText(int code);
 };
 

@@ -30,37 +30,24 @@ void FfmpegVideoStream::Close() {
     avformat_close_input(&format_);
 }
 
-bool FfmpegVideoStream::Open(const std::string& path, std::string& error) {
+Result<void> FfmpegVideoStream::Open(const std::string& path) {
     Close();
-    int rc = FfmpegInput::Open(&format_, path);
-    if (rc < 0) {
-        error = path + ": " + AvError(rc);
-        return false;
-    }
+    auto fail = [&path](const std::string& why) { return Failure(path + ": " + why); };
+    if (auto input = FfmpegInput::Open(&format_, path); !input) return fail(input.error());
     const AVCodec* decoder = nullptr;
     stream_ = av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
-    if (stream_ < 0 || !decoder) {
-        error = path + ": no video track";
-        return false;
-    }
+    if (stream_ < 0 || !decoder) return fail("no video track");
     AVStream* s = format_->streams[stream_];
     codec_ = avcodec_alloc_context3(decoder);
-    if (!codec_ || avcodec_parameters_to_context(codec_, s->codecpar) < 0) {
-        error = path + ": cannot set up the video decoder";
-        return false;
-    }
+    if (!codec_ || avcodec_parameters_to_context(codec_, s->codecpar) < 0)
+        return fail("cannot set up the video decoder");
     codec_->thread_count = 2;
-    if ((rc = avcodec_open2(codec_, decoder, nullptr)) < 0) {
-        error = path + ": " + AvError(rc);
-        return false;
-    }
+    if (int rc = avcodec_open2(codec_, decoder, nullptr); rc < 0) return fail(AvError(rc));
     width_ = codec_->width;
     height_ = codec_->height;
-    if (width_ <= 0 || height_ <= 0 || width_ > kMaxSide || height_ > kMaxSide) {
-        error = path + ": picture size " + std::to_string(width_) + "x" +
-                std::to_string(height_) + " refused";
-        return false;
-    }
+    if (width_ <= 0 || height_ <= 0 || width_ > kMaxSide || height_ > kMaxSide)
+        return fail("picture size " + std::to_string(width_) + "x" + std::to_string(height_) +
+                    " refused");
     timeBase_ = av_q2d(s->time_base);
     startPts_ = s->start_time == AV_NOPTS_VALUE ? 0 : s->start_time;
     if (s->duration != AV_NOPTS_VALUE && s->duration > 0)
@@ -70,19 +57,13 @@ bool FfmpegVideoStream::Open(const std::string& path, std::string& error) {
     frame_ = av_frame_alloc();
     packet_ = av_packet_alloc();
     rgba_ = av_frame_alloc();
-    if (!frame_ || !packet_ || !rgba_) {
-        error = path + ": out of memory";
-        return false;
-    }
+    if (!frame_ || !packet_ || !rgba_) return fail("out of memory");
     rgba_->format = AV_PIX_FMT_RGBA;
     rgba_->width = width_;
     rgba_->height = height_;
-    if ((rc = av_frame_get_buffer(rgba_, 0)) < 0) {
-        error = path + ": " + AvError(rc);
-        return false;
-    }
+    if (int rc = av_frame_get_buffer(rgba_, 0); rc < 0) return fail(AvError(rc));
     draining_ = false;
-    return true;
+    return {};
 }
 
 bool FfmpegVideoStream::Receive(RgbaImage& out, double& time) {

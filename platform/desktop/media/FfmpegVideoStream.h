@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/engine/core/Result.h"
 #include "platform/services/RgbaImage.h"
 
 struct AVFormatContext;
@@ -20,7 +21,8 @@ public:
     FfmpegVideoStream(const FfmpegVideoStream&) = delete;
     FfmpegVideoStream& operator=(const FfmpegVideoStream&) = delete;
 
-    bool Open(const std::string& path, std::string& error);
+    // The failure names the file and why.
+    Result<void> Open(const std::string& path);
     // The next frame in display order; false at the end of the track or on damage.
     bool Next(RgbaImage& out, double& time);
     // Goes back to the key frame at or before t; frames follow from there.

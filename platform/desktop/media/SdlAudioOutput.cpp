@@ -70,11 +70,11 @@ AudioMixer::Samples SdlAudioOutput::SamplesOf(const std::shared_ptr<AudioClip>& 
     }
     auto it = cache_.find(clip.get());
     if (it != cache_.end() && it->second.clip.lock() == clip) return it->second.samples;
-    auto samples = std::make_shared<std::vector<float>>();
-    std::string error;
-    if (!WavSamples::Load(clip->file, mixer_.format().rate, mixer_.format().channels, *samples,
-                          error))
-        Log::Warning("Sound not played: {0}", error);
+    auto loaded = WavSamples::Load(clip->file, mixer_.format().rate, mixer_.format().channels);
+    if (!loaded) Log::Warning("Sound not played: {0}", loaded.error());
+    // A failed file is remembered as silence, so it is not read again at every cue.
+    auto samples = std::make_shared<std::vector<float>>(loaded ? std::move(loaded).value()
+                                                               : std::vector<float>());
     cache_[clip.get()] = {clip, samples};
     return samples;
 }

@@ -33,7 +33,12 @@ void SdlMicrophone::Close() {
 
 bool SdlMicrophone::OpenWav(const std::string& path, std::string& error) {
     Close();
-    if (!WavSamples::Load(path, rate_, 1, file_, error)) return false;
+    auto samples = WavSamples::Load(path, rate_, 1);
+    if (!samples) {
+        error = samples.error();
+        return false;
+    }
+    file_ = std::move(samples).value();
     fromFile_ = true;
     return true;
 }

@@ -35,25 +35,18 @@ float Sample(const uint8_t* p, int bits, bool isFloat) {
 
 }  // namespace
 
-bool WavSamples::Load(const std::string& path, int rate, int channels, std::vector<float>& out,
-                      std::string& error) {
+Result<std::vector<float>> WavSamples::Load(const std::string& path, int rate, int channels) {
     auto clip = AudioClip::FromFile(path);
-    if (!clip) {
-        error = path + ": not a readable WAV file";
-        return false;
-    }
+    if (!clip) return Failure(path + ": not a readable WAV file");
     // The header reader keeps no sub-format, so an extensible file is taken as PCM.
     bool isFloat = clip->formatTag == 3;
     int bits = clip->bitsPerSample;
     bool known = isFloat ? bits == 32 : (bits == 8 || bits == 16 || bits == 24 || bits == 32);
-    if (!known || clip->channels <= 0 || clip->frequency <= 0) {
-        error = path + ": unsupported sample format";
-        return false;
-    }
-    if (static_cast<double>(clip->samples) > kMaxSeconds * clip->frequency) {
-        error = path + ": longer than " + std::to_string(static_cast<int>(kMaxSeconds)) + " s";
-        return false;
-    }
+    if (!known || clip->channels <= 0 || clip->frequency <= 0)
+        return Failure(path + ": unsupported sample format");
+    if (static_cast<double>(clip->samples) > kMaxSeconds * clip->frequency)
+        return Failure(path + ": longer than " + std::to_string(static_cast<int>(kMaxSeconds)) +
+                       " s");
     std::ifstream in(path, std::ios::binary);
     in.seekg(static_cast<std::streamoff>(clip->dataOffset));
     size_t frameBytes = static_cast<size_t>(bits / 8) * static_cast<size_t>(clip->channels);
@@ -64,8 +57,7 @@ bool WavSamples::Load(const std::string& path, int rate, int channels, std::vect
     std::vector<float> raw(bytes.size() / static_cast<size_t>(bits / 8));
     for (size_t i = 0; i < raw.size(); ++i)
         raw[i] = Sample(bytes.data() + i * static_cast<size_t>(bits / 8), bits, isFloat);
-    out = Convert(raw, clip->frequency, clip->channels, rate, channels);
-    return true;
+    return Convert(raw, clip->frequency, clip->channels, rate, channels);
 }
 
 std::vector<float> WavSamples::Convert(const std::vector<float>& in, int inRate, int inChannels,

@@ -2,14 +2,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/core/Result.h"
+
 namespace wl {
 
 // Reads a WAV file's samples (8/16/24/32-bit PCM or 32-bit float) into interleaved float at
 // the wanted rate and channel count.
 class WavSamples {
 public:
-    static bool Load(const std::string& path, int rate, int channels, std::vector<float>& out,
-                     std::string& error);
+    static Result<std::vector<float>> Load(const std::string& path, int rate, int channels);
     // Linear resampling and channel mapping of interleaved float.
     static std::vector<float> Convert(const std::vector<float>& in, int inRate, int inChannels,
                                       int rate, int channels);

@@ -32,10 +32,9 @@ CurlHttpClient::~CurlHttpClient() {
     curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
-std::shared_ptr<HttpRequest> CurlHttpClient::Get(const std::string& url, int timeoutSeconds,
-                                                 const std::string& streamToPath) {
-    auto request = std::make_shared<CurlRequest>(url, timeoutSeconds < 0 ? 0 : timeoutSeconds,
-                                                 streamToPath);
+std::shared_ptr<HttpRequest> CurlHttpClient::Get(const std::string& url,
+                                                 const HttpGetOptions& options) {
+    auto request = std::make_shared<CurlRequest>(url, options);
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (stopping_) {
@@ -99,6 +98,18 @@ void CurlHttpClient::Run() {
             if (it == active.end()) continue;
             it->second->Finish(code);
             active.erase(it);
+        }
+        // A silent connection is ended here: libcurl's own speed check would also cut off a
+        // transfer that is slow but never stops.
+        const auto now = CurlRequest::Clock::now();
+        for (auto it = active.begin(); it != active.end();) {
+            if (!it->second->StallCheck(now)) {
+                ++it;
+                continue;
+            }
+            curl_multi_remove_handle(multi, it->first);
+            it->second->Finish(CURLE_OPERATION_TIMEDOUT);
+            it = active.erase(it);
         }
         // Short poll so aborts and time-outs are noticed even on a silent connection.
         curl_multi_poll(multi, nullptr, 0, 100, nullptr);

@@ -20,8 +20,9 @@ public:
     CurlHttpClient(const CurlHttpClient&) = delete;
     CurlHttpClient& operator=(const CurlHttpClient&) = delete;
 
-    std::shared_ptr<HttpRequest> Get(const std::string& url, int timeoutSeconds,
-                                     const std::string& streamToPath = {}) override;
+    using HttpClient::Get;
+    std::shared_ptr<HttpRequest> Get(const std::string& url,
+                                     const HttpGetOptions& options) override;
     int InFlight() const override;
 
 private:

@@ -28,63 +28,51 @@ struct TjHandle {
 bool PngJpegDecoder::Decode(std::span<const uint8_t> bytes, RgbaImage& out,
                             std::string& error) const {
     static constexpr uint8_t kJpegSignature[3] = {0xFF, 0xD8, 0xFF};
-    if (StartsWith(bytes, kPngSignature, sizeof kPngSignature)) return DecodePng(bytes, out, error);
-    if (StartsWith(bytes, kJpegSignature, sizeof kJpegSignature))
-        return DecodeJpeg(bytes, out, error);
-    error = "not a PNG or JPEG picture";
-    return false;
+    Result<RgbaImage> decoded = Failure("not a PNG or JPEG picture");
+    if (StartsWith(bytes, kPngSignature, sizeof kPngSignature)) decoded = DecodePng(bytes);
+    else if (StartsWith(bytes, kJpegSignature, sizeof kJpegSignature)) decoded = DecodeJpeg(bytes);
+    if (!decoded) {
+        error = decoded.error();
+        return false;
+    }
+    out = std::move(decoded).value();
+    return true;
 }
 
-bool PngJpegDecoder::DecodePng(std::span<const uint8_t> bytes, RgbaImage& out,
-                               std::string& error) const {
+Result<RgbaImage> PngJpegDecoder::DecodePng(std::span<const uint8_t> bytes) const {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
-        error = std::string("PNG: ") + image.message;
-        png_image_free(&image);
-        return false;
-    }
+    // Every way out frees what libpng holds.
+    struct Release {
+        png_image& image;
+        ~Release() { png_image_free(&image); }
+    } release{image};
+    auto damaged = [&image] { return Failure(std::string("PNG: ") + image.message); };
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return damaged();
     // libpng itself refuses sides beyond a million, so the casts cannot overflow.
-    if (!Admit(static_cast<int>(image.width), static_cast<int>(image.height), error)) {
-        png_image_free(&image);
-        return false;
-    }
+    if (auto admit = Admit(static_cast<int>(image.width), static_cast<int>(image.height)); !admit)
+        return admit.failure();
     image.format = PNG_FORMAT_RGBA;
     RgbaImage result;
     result.width = static_cast<int>(image.width);
     result.height = static_cast<int>(image.height);
     result.pixels.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, result.pixels.data(), 0, nullptr)) {
-        error = std::string("PNG: ") + image.message;
-        png_image_free(&image);
-        return false;
-    }
+    if (!png_image_finish_read(&image, nullptr, result.pixels.data(), 0, nullptr)) return damaged();
     // libpng reports some damage only as a warning; such a picture is not what was sent.
-    if (image.warning_or_error != 0) {
-        error = std::string("PNG: ") + image.message;
-        png_image_free(&image);
-        return false;
-    }
-    out = std::move(result);
-    return true;
+    if (image.warning_or_error != 0) return damaged();
+    return result;
 }
 
-bool PngJpegDecoder::DecodeJpeg(std::span<const uint8_t> bytes, RgbaImage& out,
-                                std::string& error) const {
+Result<RgbaImage> PngJpegDecoder::DecodeJpeg(std::span<const uint8_t> bytes) const {
     TjHandle tj;
-    if (!tj.h) {
-        error = "JPEG: decoder unavailable";
-        return false;
-    }
+    if (!tj.h) return Failure("JPEG: decoder unavailable");
     int width = 0, height = 0, subsampling = 0, colorspace = 0;
     auto* data = const_cast<unsigned char*>(bytes.data());
     auto size = static_cast<unsigned long>(bytes.size());
-    if (tjDecompressHeader3(tj.h, data, size, &width, &height, &subsampling, &colorspace) != 0) {
-        error = std::string("JPEG: ") + tjGetErrorStr2(tj.h);
-        return false;
-    }
-    if (!Admit(width, height, error)) return false;
+    if (tjDecompressHeader3(tj.h, data, size, &width, &height, &subsampling, &colorspace) != 0)
+        return Failure(std::string("JPEG: ") + tjGetErrorStr2(tj.h));
+    if (auto admit = Admit(width, height); !admit) return admit.failure();
     RgbaImage result;
     result.width = width;
     result.height = height;
@@ -92,12 +80,9 @@ bool PngJpegDecoder::DecodeJpeg(std::span<const uint8_t> bytes, RgbaImage& out,
     // Stop on warnings (a cut-off file) and bound progressive scans (a CPU bomb).
     int flags = TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS | TJFLAG_ACCURATEDCT;
     if (tjDecompress2(tj.h, data, size, result.pixels.data(), width, 0, height, TJPF_RGBA,
-                      flags) != 0) {
-        error = std::string("JPEG: ") + tjGetErrorStr2(tj.h);
-        return false;
-    }
-    out = std::move(result);
-    return true;
+                      flags) != 0)
+        return Failure(std::string("JPEG: ") + tjGetErrorStr2(tj.h));
+    return result;
 }
 
 }  // namespace wl

@@ -11,8 +11,8 @@ public:
                 std::string& error) const override;
 
 private:
-    bool DecodePng(std::span<const uint8_t> bytes, RgbaImage& out, std::string& error) const;
-    bool DecodeJpeg(std::span<const uint8_t> bytes, RgbaImage& out, std::string& error) const;
+    Result<RgbaImage> DecodePng(std::span<const uint8_t> bytes) const;
+    Result<RgbaImage> DecodeJpeg(std::span<const uint8_t> bytes) const;
 };
 
 }  // namespace wl

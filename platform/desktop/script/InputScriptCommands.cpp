@@ -5,6 +5,7 @@
 
 #include "platform/desktop/script/ScriptRunner.h"
 #include "platform/engine/core/FrameRate.h"
+#include "platform/engine/core/NumberText.h"
 #include "platform/engine/input/Input.h"
 
 namespace wl {
@@ -13,19 +14,19 @@ namespace {
 using C = const ScriptCommand&;
 using R = ScriptRunner&;
 
+constexpr double kPx = ScriptRunner::kMaxPixels;
+constexpr double kSeconds = ScriptRunner::kMaxSeconds;
+
 // "OBJECT" (first active object of that name) or "X Y" from argument i on.
 bool Point(R r, C c, size_t i, Vector2& out) {
-    if (c.args.size() >= i + 2) {
-        char* end = nullptr;
-        double x = std::strtod(c.args[i].c_str(), &end);
-        bool xNum = end && *end == 0;
-        double y = std::strtod(c.args[i + 1].c_str(), &end);
-        if (xNum && end && *end == 0) {
-            out = {float(x), float(y)};
-            return true;
-        }
+    if (c.args.size() >= i + 2 && NumberText::Parse<double>(c.args[i]) &&
+        NumberText::Parse<double>(c.args[i + 1])) {
+        double x, y;
+        if (!r.Number(c, i, x, -kPx, kPx) || !r.Number(c, i + 1, y, -kPx, kPx)) return false;
+        out = {float(x), float(y)};
+        return true;
     }
-    GameObject* go = ScriptRunner::FindObject(c.args[i], true);
+    GameObject* go = r.FindObject(c.args[i], true);
     if (!go) return r.Fail("no active object \"" + c.args[i] + "\"");
     auto p = ScriptRunner::ScreenPointOf(go);
     if (!p) return r.Fail("\"" + c.args[i] + "\" has no place on screen");
@@ -70,22 +71,26 @@ bool Drag(R r, C c) {
     Vector2 p;
     double dx, dy, s;
     if (!Point(r, c, 0, p)) return false;
-    if (!r.Number(c, 1, dx) || !r.Number(c, 2, dy) || !r.Number(c, 3, s)) return false;
+    if (!r.Number(c, 1, dx, -kPx, kPx) || !r.Number(c, 2, dy, -kPx, kPx) ||
+        !r.Number(c, 3, s, 0, kSeconds))
+        return false;
     return Stroke(r, p, {float(dx), float(dy)}, s);
 }
 
 bool Swipe(R r, C c) {
     double x, y, dx, dy, s;
-    if (!r.Number(c, 0, x) || !r.Number(c, 1, y) || !r.Number(c, 2, dx) || !r.Number(c, 3, dy) ||
-        !r.Number(c, 4, s))
+    if (!r.Number(c, 0, x, -kPx, kPx) || !r.Number(c, 1, y, -kPx, kPx) ||
+        !r.Number(c, 2, dx, -kPx, kPx) || !r.Number(c, 3, dy, -kPx, kPx) ||
+        !r.Number(c, 4, s, 0, kSeconds))
         return false;
     return Stroke(r, {float(x), float(y)}, {float(dx), float(dy)}, s);
 }
 
 bool Pinch(R r, C c) {
     double x, y, from, to, s;
-    if (!r.Number(c, 0, x) || !r.Number(c, 1, y) || !r.Number(c, 2, from) ||
-        !r.Number(c, 3, to) || !r.Number(c, 4, s))
+    if (!r.Number(c, 0, x, -kPx, kPx) || !r.Number(c, 1, y, -kPx, kPx) ||
+        !r.Number(c, 2, from, -kPx, kPx) || !r.Number(c, 3, to, -kPx, kPx) ||
+        !r.Number(c, 4, s, 0, kSeconds))
         return false;
     Vector2 mid{float(x), float(y)};
     auto place = [&](double d, bool down) {
@@ -114,7 +119,7 @@ bool Key(R r, C c) {
 bool Hold(R r, C c) {
     if (c.args[0] != "back") return r.Fail("only the back key exists");
     double s;
-    if (!r.Number(c, 1, s)) return false;
+    if (!r.Number(c, 1, s, 0, kSeconds)) return false;
     Input::SetKey(KeyCode::Escape, true);
     if (!r.StepSeconds(s)) return false;
     Input::SetKey(KeyCode::Escape, false);

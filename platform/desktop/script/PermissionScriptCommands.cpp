@@ -1,5 +1,7 @@
 #include "platform/desktop/script/PermissionScriptCommands.h"
 
+#include <climits>
+
 #include "platform/desktop/device/DesktopPermissions.h"
 #include "platform/desktop/script/ScriptRunner.h"
 
@@ -24,10 +26,10 @@ void PermissionScriptCommands::Install(ScriptRunner& runner, Target permissions,
     }
     runner.AddCommand("system-message", 2, 2,
                       [sendMessage](ScriptRunner& r, const ScriptCommand& c) {
-                          double type;
-                          if (!r.Number(c, 0, type)) return false;
+                          int type;
+                          if (!r.Integer(c, 0, type, INT_MIN, INT_MAX)) return false;
                           if (!sendMessage) return r.Fail("system messages are not wired");
-                          sendMessage(static_cast<int>(type), c.args[1]);
+                          sendMessage(type, c.args[1]);
                           return r.Step();
                       });
 }

@@ -1,17 +1,17 @@
 #include "platform/desktop/script/ScriptRunner.h"
 
+#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "platform/desktop/script/ScriptParser.h"
-#include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/core/NumberText.h"
 #include "platform/engine/core/RectTransform.h"
-#include "platform/engine/core/Time.h"
+#include "platform/engine/runtime/Engine.h"
 
 namespace wl {
 
-ScriptRunner::ScriptRunner(StepFn step) : step_(std::move(step)) {
+ScriptRunner::ScriptRunner(Engine& engine, StepFn step) : engine_(engine), step_(std::move(step)) {
     sink_ = Log::AddSink([this](LogLevel, const std::string& line) {
         std::lock_guard<std::mutex> lock(linesMutex_);
         lines_.push_back(line);
@@ -32,17 +32,19 @@ bool ScriptRunner::Step() {
 
 bool ScriptRunner::StepUntil(const std::function<bool()>& pred, double seconds,
                              const std::string& what) {
-    const double end = Time::time() + seconds;
+    const Clock& clock = engine_.core().clock();
+    const double end = clock.time() + seconds;
     while (!pred()) {
-        if (Time::time() >= end - 1e-9) return Fail(what);
+        if (clock.time() >= end - 1e-9) return Fail(what);
         if (!Step()) return false;
     }
     return true;
 }
 
 bool ScriptRunner::StepSeconds(double seconds) {
-    const double end = Time::time() + seconds;
-    while (Time::time() < end - 1e-9)
+    const Clock& clock = engine_.core().clock();
+    const double end = clock.time() + seconds;
+    while (clock.time() < end - 1e-9)
         if (!Step()) return false;
     return true;
 }
@@ -70,8 +72,8 @@ std::optional<size_t> ScriptRunner::FindLine(const std::string& text, size_t fro
     return std::nullopt;
 }
 
-GameObject* ScriptRunner::FindObject(const std::string& name, bool activeOnly) {
-    Scene* s = Engine::Instance().scene();
+GameObject* ScriptRunner::FindObject(const std::string& name, bool activeOnly) const {
+    Scene* s = engine_.scene();
     return s ? s->Find(name, activeOnly) : nullptr;
 }
 
@@ -83,11 +85,22 @@ std::optional<Vector2> ScriptRunner::ScreenPointOf(GameObject* go) {
     return Vector2{r.x + r.width / 2, r.y + r.height / 2};
 }
 
-bool ScriptRunner::Number(const ScriptCommand& c, size_t i, double& out) {
+bool ScriptRunner::Number(const ScriptCommand& c, size_t i, double& out, double min,
+                          double max) {
     if (i >= c.args.size()) return Fail("missing number");
-    char* end = nullptr;
-    out = std::strtod(c.args[i].c_str(), &end);
-    if (!end || *end != 0 || c.args[i].empty()) return Fail("'" + c.args[i] + "' is not a number");
+    const auto v = NumberText::Parse<double>(c.args[i]);
+    if (!v) return Fail("'" + c.args[i] + "' is not a number");
+    if (*v < min || *v > max)
+        return Fail(fmt::format("'{}' is out of range ({} to {})", c.args[i], min, max));
+    out = *v;
+    return true;
+}
+
+bool ScriptRunner::Integer(const ScriptCommand& c, size_t i, int& out, int min, int max) {
+    double v = 0;
+    if (!Number(c, i, v, min, max)) return false;
+    if (v != std::trunc(v)) return Fail("'" + c.args[i] + "' is not a whole number");
+    out = static_cast<int>(v);
     return true;
 }
 
@@ -95,6 +108,7 @@ int ScriptRunner::Run(const std::string& scriptText, const std::string& scriptNa
     std::vector<ScriptCommand> cmds;
     std::string error;
     if (!ScriptParser::Parse(scriptText, cmds, error)) {
+        Log::Flush();  // the log first, as it happened
         std::fprintf(stderr, "%s: %s\n", scriptName.c_str(), error.c_str());
         return 1;
     }
@@ -107,6 +121,7 @@ int ScriptRunner::Run(const std::string& scriptText, const std::string& scriptNa
                  (it->second.maxArgs >= 0 && int(c.args.size()) > it->second.maxArgs))
             why = "wrong number of arguments";
         if (!why.empty()) {
+            Log::Flush();
             std::fprintf(stderr, "%s:%d: %s: %s\n", scriptName.c_str(), c.line, c.text.c_str(),
                          why.c_str());
             return 1;
@@ -117,6 +132,7 @@ int ScriptRunner::Run(const std::string& scriptText, const std::string& scriptNa
         bool ok = commands_[c.name].handler(*this, c);
         if (ok) continue;
         if (quit_ && failure_.empty()) return 0;  // the app ended the run
+        Log::Flush();
         std::fprintf(stderr, "%s:%d: %s: %s\n", scriptName.c_str(), c.line, c.text.c_str(),
                      failure_.empty() ? "failed" : failure_.c_str());
         return 1;

@@ -11,6 +11,7 @@
 
 namespace wl {
 
+class Engine;
 class GameObject;
 
 // Plays a run script on virtual time: commands act on the app, wait for it, or state what
@@ -22,7 +23,8 @@ public:
     // A command returns false after calling Fail, or when the app quit (quit() is then true).
     using Handler = std::function<bool(ScriptRunner&, const ScriptCommand&)>;
 
-    explicit ScriptRunner(StepFn step);
+    // Plays on engine; step runs one frame of the app.
+    ScriptRunner(Engine& engine, StepFn step);
     ~ScriptRunner();
 
     void AddCommand(const std::string& name, int minArgs, int maxArgs, Handler handler);
@@ -48,12 +50,19 @@ public:
     std::optional<size_t> FindLine(const std::string& text, size_t from) const;
     size_t untilCursor = 0;
 
+    Engine& engine() const { return engine_; }
     // Objects by name or "A/B" path in the active scene.
-    static GameObject* FindObject(const std::string& name, bool activeOnly);
+    GameObject* FindObject(const std::string& name, bool activeOnly) const;
     // Screen point (pixels, origin bottom-left) at the middle of an object.
     static std::optional<Vector2> ScreenPointOf(GameObject* go);
-    // Parses a number argument; Fail on junk.
-    bool Number(const ScriptCommand& c, size_t i, double& out);
+    // Parses number argument i; Fail on junk or a value outside min..max.
+    bool Number(const ScriptCommand& c, size_t i, double& out, double min, double max);
+    // The same for a whole number.
+    bool Integer(const ScriptCommand& c, size_t i, int& out, int min, int max);
+    // Bounds of the numbers scripts give, so that every conversion of them stays defined.
+    static constexpr double kMaxSeconds = 3600;  // virtual time one command may take
+    static constexpr int kMaxFrames = 216000;    // an hour at 60 frames a second
+    static constexpr double kMaxPixels = 1e5;    // screen coordinates and distances
 
     std::string screenshotDir;
     // Writes a screenshot; unset until a renderer exists.
@@ -64,6 +73,7 @@ private:
         int minArgs, maxArgs;
         Handler handler;
     };
+    Engine& engine_;
     StepFn step_;
     std::map<std::string, Entry> commands_;
     mutable std::mutex linesMutex_;

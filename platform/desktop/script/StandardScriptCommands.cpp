@@ -1,11 +1,10 @@
 #include "platform/desktop/script/StandardScriptCommands.h"
 
-#include <cmath>
-#include <cstdlib>
+#include <cstdint>
 
 #include "platform/desktop/script/ScriptRunner.h"
-#include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/runtime/Engine.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/services/Device.h"
 #include "platform/services/Services.h"
@@ -21,18 +20,18 @@ constexpr double kDefaultUntilSeconds = 30;
 
 bool OptionalSeconds(R r, C c, size_t i, double& out) {
     out = kDefaultUntilSeconds;
-    return c.args.size() <= i || r.Number(c, i, out);
+    return c.args.size() <= i || r.Number(c, i, out, 0, ScriptRunner::kMaxSeconds);
 }
 
 bool WaitCmd(R r, C c) {
     double s;
-    return r.Number(c, 0, s) && r.StepSeconds(s);
+    return r.Number(c, 0, s, 0, ScriptRunner::kMaxSeconds) && r.StepSeconds(s);
 }
 
 bool FramesCmd(R r, C c) {
-    double n;
-    if (!r.Number(c, 0, n)) return false;
-    for (int i = 0; i < int(n); ++i)
+    int n;
+    if (!r.Integer(c, 0, n, 0, ScriptRunner::kMaxFrames)) return false;
+    for (int i = 0; i < n; ++i)
         if (!r.Step()) return false;
     return true;
 }
@@ -52,8 +51,8 @@ bool UntilLog(R r, C c) {
 bool UntilScene(R r, C c) {
     double s;
     if (!OptionalSeconds(r, c, 1, s)) return false;
-    return r.StepUntil([&] { return Engine::Instance().scenes().activeName() == c.args[0]; }, s,
-                       "scene is \"" + Engine::Instance().scenes().activeName() + "\", not \"" +
+    return r.StepUntil([&] { return r.engine().scenes().activeName() == c.args[0]; }, s,
+                       "scene is \"" + r.engine().scenes().activeName() + "\", not \"" +
                            c.args[0] + "\" after " + std::to_string(int(s)) + " s");
 }
 
@@ -74,12 +73,12 @@ bool MarkCmd(R r, C) {
 }
 
 bool ExpectScene(R r, C c) {
-    std::string now = Engine::Instance().scenes().activeName();
+    std::string now = r.engine().scenes().activeName();
     return now == c.args[0] || r.Fail("scene is \"" + now + "\"");
 }
 
 bool ExpectActive(R r, C c) {
-    GameObject* go = ScriptRunner::FindObject(c.args[0], false);
+    GameObject* go = r.FindObject(c.args[0], false);
     if (!go) return r.Fail("no object \"" + c.args[0] + "\"");
     bool want = c.args[1] == "true";
     if (!want && c.args[1] != "false") return r.Fail("expected true or false");
@@ -88,7 +87,7 @@ bool ExpectActive(R r, C c) {
 }
 
 bool ExpectText(R r, C c) {
-    GameObject* go = ScriptRunner::FindObject(c.args[0], false);
+    GameObject* go = r.FindObject(c.args[0], false);
     if (!go) return r.Fail("no object \"" + c.args[0] + "\"");
     Text* t = go->GetComponentInChildren<Text>(true);
     if (!t) return r.Fail("no text element under \"" + c.args[0] + "\"");
@@ -111,9 +110,9 @@ bool SetSetting(R r, C c) {
     auto* s = Services::settings;
     if (!s) return r.Fail("no settings store");
     if (c.args[1] == "int") {
-        double v;
-        if (!r.Number(c, 2, v)) return false;
-        s->SetInt(c.args[0], static_cast<int32_t>(v));
+        int v;
+        if (!r.Integer(c, 2, v, INT32_MIN, INT32_MAX)) return false;
+        s->SetInt(c.args[0], v);
     } else if (c.args[1] == "text") {
         s->SetString(c.args[0], c.args[2]);
     } else {
@@ -123,12 +122,12 @@ bool SetSetting(R r, C c) {
 }
 
 bool LoadSceneCmd(R r, C c) {
-    Engine::Instance().scenes().LoadScene(c.args[0]);
+    r.engine().scenes().LoadScene(c.args[0]);
     return r.Step();
 }
 
 bool PauseCmd(R r, C c) {
-    Engine::Instance().SetPaused(c.name == "pause");
+    r.engine().SetPaused(c.name == "pause");
     return r.Step();
 }
 

@@ -4,32 +4,30 @@
 #include <vector>
 
 #include "platform/engine/anim/Tween.h"
+#include "platform/engine/core/CurrentInstance.h"
 
 namespace wl {
 
-// Runs every live tween once a frame, in the engine's tween phase. Tweens started while the
-// phase runs (from a completion callback) take their first step in the next frame.
+// One engine's live tweens, advanced once a frame in the engine's tween step. Tweens started
+// while the step runs (from a completion callback) take their first step in the next frame.
 class TweenManager {
 public:
-    // Registers the per-frame system once.
-    static void Install();
-    static void Add(std::shared_ptr<Tween> tween);
-    static void Tick(float dt);
+    // The current engine's tweens: where Tweens puts the ones it makes.
+    static TweenManager& Current() { return CurrentInstance<TweenManager>::Get(); }
+
+    void Add(std::shared_ptr<Tween> tween);
+    void Tick(float dt);
     // Kills every tween that matches; returns how many.
-    static int KillWhere(const std::function<bool(const Tween&)>& match, bool complete);
-    static int ActiveCount();
-    // Drops every tween without running anything (tests, restart).
-    static void Clear();
+    int KillWhere(const std::function<bool(const Tween&)>& match, bool complete);
+    int ActiveCount() const;
+    // Drops every tween without running anything.
+    void Clear();
 
 private:
-    struct State {
-        std::vector<std::shared_ptr<Tween>> active;
-        std::vector<std::shared_ptr<Tween>> incoming;
-        bool ticking = false;
-        bool killedWhileTicking = false;
-        int systemId = 0;
-    };
-    static State& S();
+    std::vector<std::shared_ptr<Tween>> active_;
+    std::vector<std::shared_ptr<Tween>> incoming_;
+    bool ticking_ = false;
+    bool killedWhileTicking_ = false;
 };
 
 }  // namespace wl

@@ -42,18 +42,18 @@ std::shared_ptr<Tween> Tweens::AnchorPos(RectTransform* rect, Vector2 to, float 
 
 int Tweens::Kill(GameObject* target, bool complete) {
     if (!target) return 0;
-    return TweenManager::KillWhere(
+    return TweenManager::Current().KillWhere(
         [target](const Tween& t) { return t.targetObject() == target; }, complete);
 }
 
 int Tweens::Kill(const Object* target, bool complete) {
     if (!target) return 0;
-    return TweenManager::KillWhere([target](const Tween& t) { return t.target() == target; },
-                                   complete);
+    return TweenManager::Current().KillWhere(
+        [target](const Tween& t) { return t.target() == target; }, complete);
 }
 
 int Tweens::KillAll(bool complete) {
-    return TweenManager::KillWhere([](const Tween&) { return true; }, complete);
+    return TweenManager::Current().KillWhere([](const Tween&) { return true; }, complete);
 }
 
 }  // namespace wl

@@ -53,9 +53,7 @@ void FieldCodec<ActionList>::Read(ActionList& out, const nlohmann::json& j, Scen
         size_t index = out.persistent().size();
         out.AddPersistent(call);
         ctx.Defer([&out, index, target, &ctx, f] {
-            bool ok = true;
-            GameObject* go = codec::ReadObjectRef(target, ctx, f, ok);
-            out.persistentAt(index).target = go;
+            out.persistentAt(index).target = codec::ObjectRefOrNull(target, ctx, f);
         });
     }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/core/Arg.h"
+#include "platform/engine/core/Assert.h"
 #include "platform/engine/core/FieldCodec.h"
 #include "platform/engine/core/Object.h"
 
@@ -26,7 +27,10 @@ public:
     void RemoveAllListeners() { listeners_.clear(); }
     void AddPersistent(PersistentCall call) { persistent_.push_back(std::move(call)); }
     const std::vector<PersistentCall>& persistent() const { return persistent_; }
-    PersistentCall& persistentAt(size_t i) { return persistent_[i]; }
+    PersistentCall& persistentAt(size_t i) {
+        WL_ASSERT(i < persistent_.size());
+        return persistent_[i];
+    }
     size_t ListenerCount() const { return listeners_.size(); }
     void Invoke() const;
 

@@ -1,9 +1,11 @@
 #include "platform/engine/core/AssetPaths.h"
 
-namespace wl {
-std::string AssetPaths::root_ = "assets";
+#include "platform/engine/core/EngineCore.h"
 
-void AssetPaths::SetRoot(std::string root) { root_ = std::move(root); }
-const std::string& AssetPaths::Root() { return root_; }
-std::string AssetPaths::PathOf(const std::string& relative) { return root_ + "/" + relative; }
+namespace wl {
+
+void AssetPaths::SetRoot(std::string root) { EngineCore::Current().SetAssetRoot(std::move(root)); }
+const std::string& AssetPaths::Root() { return EngineCore::Current().assetRoot(); }
+std::string AssetPaths::PathOf(const std::string& relative) { return Root() + "/" + relative; }
+
 }  // namespace wl

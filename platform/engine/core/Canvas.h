@@ -11,10 +11,8 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 // Root of an interface tree, drawn over the screen. Canvases with a higher sortingOrder lie
 // on top; equal orders stack in hierarchy order.
 class Canvas : public Component {
-    WL_COMPONENT(Canvas)
+    WL_COMPONENT(Canvas, Component)
 public:
-    bool WantsUpdate() const override { return false; }
-
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
 

@@ -9,10 +9,8 @@ enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
 // Chooses its canvas's scale factor so a layout made for referenceResolution fits the screen.
 class CanvasScaler : public Component {
-    WL_COMPONENT(CanvasScaler)
+    WL_COMPONENT(CanvasScaler, Component)
 public:
-    bool WantsUpdate() const override { return false; }
-
     ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
     float scaleFactor = 1;  // constant pixel size mode
     Vector2 referenceResolution{800, 600};

@@ -1,6 +1,6 @@
 #include "platform/engine/core/Component.h"
 
-#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/EngineCore.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Registry.h"
@@ -9,7 +9,10 @@
 
 namespace wl {
 
-Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
+EngineCore& Component::engine() const {
+    Scene* s = owner_ ? owner_->scene() : nullptr;
+    return s ? s->engine() : EngineCore::Current();
+}
 
 const std::string& Component::name() const {
     static const std::string none;
@@ -26,7 +29,7 @@ void Component::set_enabled(bool on) {
     } else if (!on && enableCalled_) {
         enableCalled_ = false;
         OnDisable();
-        Engine::Instance().ComponentStopped(this);
+        engine().ComponentStopped(this);
     }
 }
 
@@ -35,15 +38,15 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
         Log::Warning("Coroutine couldn't be started because {0} is not active", name());
         return {};
     }
-    auto state = Engine::Instance().routines().Start(this, routine.Release());
+    auto state = engine().routines().Start(this, routine.Release());
     return RoutineHandle(state);
 }
 
 void Component::StopCoroutine(const RoutineHandle& routine) {
-    Engine::Instance().routines().Stop(routine.lock());
+    engine().routines().Stop(routine.lock());
 }
 
-void Component::StopAllCoroutines() { Engine::Instance().routines().StopAll(this); }
+void Component::StopAllCoroutines() { engine().routines().StopAll(this); }
 
 void Component::Invoke(const std::string& op, float delay) { InvokeRepeating(op, delay, 0); }
 
@@ -52,19 +55,19 @@ void Component::InvokeRepeating(const std::string& op, float delay, float rate) 
         Log::Error("Invoke: {0} has no operation '{1}'", TypeName(), op);
         return;
     }
-    Engine::Instance().invokes().Add(this, op, delay, rate);
+    engine().invokes().Add(this, op, delay, rate);
 }
 
-void Component::CancelInvoke() { Engine::Instance().invokes().Cancel(this, nullptr); }
+void Component::CancelInvoke() { engine().invokes().Cancel(this, nullptr); }
 
 void Component::CancelInvoke(const std::string& op) {
-    Engine::Instance().invokes().Cancel(this, &op);
+    engine().invokes().Cancel(this, &op);
 }
 
 bool Component::IsInvoking(const std::string& op) const {
-    return Engine::Instance().invokes().IsInvoking(this, &op);
+    return engine().invokes().IsInvoking(this, &op);
 }
 
-bool Component::IsInvoking() const { return Engine::Instance().invokes().IsInvoking(this, nullptr); }
+bool Component::IsInvoking() const { return engine().invokes().IsInvoking(this, nullptr); }
 
 }  // namespace wl

@@ -5,9 +5,15 @@
 namespace wl {
 namespace codec {
 
+namespace {
+std::string BadValueText(const std::string& field, const char* expected, const nlohmann::json& j) {
+    return "field '" + field + "' expects " + expected + ", got " + j.dump();
+}
+}  // namespace
+
 void BadValue(SceneContext& ctx, const std::string& field, const char* expected,
               const nlohmann::json& j) {
-    ctx.Error("field '" + field + "' expects " + expected + ", got " + j.dump());
+    ctx.Error(BadValueText(field, expected, j));
 }
 
 bool ReadFloats(const nlohmann::json& j, float* out, size_t n) {
@@ -19,25 +25,24 @@ bool ReadFloats(const nlohmann::json& j, float* out, size_t n) {
     return true;
 }
 
-GameObject* ReadObjectRef(const nlohmann::json& j, SceneContext& ctx, const std::string& field,
-                          bool& ok) {
-    ok = true;
+Result<GameObject*> ReadObjectRef(const nlohmann::json& j, const SceneContext& ctx,
+                                  const std::string& field) {
     if (j.is_null()) return nullptr;
     std::string ref;
     if (j.is_string()) ref = j.get<std::string>();
     else if (j.is_object() && j.contains("ref") && j["ref"].is_string())
         ref = j["ref"].get<std::string>();
-    else {
-        ok = false;
-        BadValue(ctx, field, "an object reference", j);
-        return nullptr;
-    }
+    else
+        return Failure(BadValueText(field, "an object reference", j));
     GameObject* go = ctx.ResolveObject(ref);
-    if (!go) {
-        ok = false;
-        ctx.Error("field '" + field + "': no object '" + ref + "'");
-    }
+    if (!go) return Failure("field '" + field + "': no object '" + ref + "'");
     return go;
+}
+
+GameObject* ObjectRefOrNull(const nlohmann::json& j, SceneContext& ctx, const std::string& field) {
+    auto go = ReadObjectRef(j, ctx, field);
+    if (!go) ctx.Error(go.error());
+    return go.value_or(nullptr);
 }
 
 }  // namespace codec

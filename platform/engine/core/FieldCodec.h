@@ -9,6 +9,7 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/MathTypes.h"
 #include "platform/engine/core/Object.h"
+#include "platform/engine/core/Result.h"
 #include "platform/engine/core/SceneContext.h"
 
 namespace wl {
@@ -22,9 +23,11 @@ namespace codec {
 void BadValue(SceneContext& ctx, const std::string& field, const char* expected,
               const nlohmann::json& j);
 bool ReadFloats(const nlohmann::json& j, float* out, size_t n);
-// {"ref": "path"} or "path"; null gives nullptr without error.
-GameObject* ReadObjectRef(const nlohmann::json& j, SceneContext& ctx, const std::string& field,
-                          bool& ok);
+// {"ref": "path"} or "path", resolved among the objects being built; null gives nullptr.
+Result<GameObject*> ReadObjectRef(const nlohmann::json& j, const SceneContext& ctx,
+                                  const std::string& field);
+// The same, with a failure reported through the context as nullptr.
+GameObject* ObjectRefOrNull(const nlohmann::json& j, SceneContext& ctx, const std::string& field);
 }  // namespace codec
 
 template <class V>
@@ -91,10 +94,10 @@ template <>
 struct FieldCodec<Handle<GameObject>> {
     static void Read(Handle<GameObject>& out, const nlohmann::json& j, SceneContext& ctx,
                      const std::string& f) {
-        ctx.Defer([&out, j, &ctx, f] {
-            bool ok = true;
-            out = codec::ReadObjectRef(j, ctx, f, ok);
-        });
+        ctx.Defer([&out, j, &ctx, f] { out = Resolve(j, ctx, f); });
+    }
+    static GameObject* Resolve(const nlohmann::json& j, SceneContext& ctx, const std::string& f) {
+        return codec::ObjectRefOrNull(j, ctx, f);
     }
 };
 
@@ -103,17 +106,31 @@ template <class T>
 struct FieldCodec<Handle<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     static void Read(Handle<T>& out, const nlohmann::json& j, SceneContext& ctx,
                      const std::string& f) {
-        ctx.Defer([&out, j, &ctx, f] {
-            bool ok = true;
-            GameObject* go = codec::ReadObjectRef(j, ctx, f, ok);
-            if (!go) {
-                out = nullptr;
-                return;
-            }
-            T* c = go->GetComponent<T>();
-            if (!c) ctx.Error("field '" + f + "': object '" + go->Path() + "' has no " + T::kTypeName);
-            out = c;
-        });
+        ctx.Defer([&out, j, &ctx, f] { out = Resolve(j, ctx, f); });
+    }
+    static T* Resolve(const nlohmann::json& j, SceneContext& ctx, const std::string& f) {
+        GameObject* go = codec::ObjectRefOrNull(j, ctx, f);
+        if (!go) return nullptr;
+        T* c = go->GetComponent<T>();
+        if (!c) ctx.Error("field '" + f + "': object '" + go->Path() + "' has no " + T::kTypeName);
+        return c;
+    }
+};
+
+// References are resolved after every field is set; by then the list may have been set
+// again, so each one finds its element by index instead of holding on to it.
+template <class T>
+struct FieldCodec<std::vector<Handle<T>>> {
+    static void Read(std::vector<Handle<T>>& out, const nlohmann::json& j, SceneContext& ctx,
+                     const std::string& f) {
+        if (!j.is_array()) return codec::BadValue(ctx, f, "an array", j);
+        out.assign(j.size(), nullptr);
+        for (size_t i = 0; i < j.size(); ++i) {
+            ctx.Defer([&out, i, e = j[i], &ctx, name = f + "[" + std::to_string(i) + "]"] {
+                T* resolved = FieldCodec<Handle<T>>::Resolve(e, ctx, name);
+                if (i < out.size()) out[i] = resolved;
+            });
+        }
     }
 };
 

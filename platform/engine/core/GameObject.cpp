@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/EngineCore.h"
 #include "platform/engine/core/RectTransform.h"
 #include "platform/engine/core/Registry.h"
 #include "platform/engine/core/Scene.h"
@@ -56,7 +56,7 @@ void GameObject::RunActivation(bool nowActive) {
         } else if (c->enableCalled_) {
             c->enableCalled_ = false;
             c->OnDisable();
-            Engine::Instance().ComponentStopped(c);
+            (scene_ ? scene_->engine() : EngineCore::Current()).ComponentStopped(c);
         }
     }
     for (size_t i = 0; i < children_.size(); ++i) {

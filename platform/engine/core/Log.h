@@ -2,21 +2,20 @@
 #include <fmt/args.h>
 #include <fmt/format.h>
 
-#include <functional>
+#include <cstdio>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "platform/engine/core/LogSinks.h"
 
 namespace wl {
 
-enum class LogLevel { Info, Warning, Error };
-
-// The engine's log. Templates use numbered placeholders ({0}, {1}); they are always formatted at
-// run time, so a template that came from data and does not fit its arguments is logged as an
-// error instead of escaping out of a frame.
+// The current engine's log (its LogSinks). Templates use numbered placeholders ({0}, {1}); they
+// are always formatted at run time, so a template that came from data and does not fit its
+// arguments is logged as an error instead of escaping out of a frame.
 class Log {
 public:
-    using Sink = std::function<void(LogLevel, const std::string&)>;
+    using Sink = LogSinks::Sink;
 
     template <class... A>
     static void Info(std::string_view tmpl, const A&... args) {
@@ -39,6 +38,10 @@ public:
     static void RemoveSink(int id);
     // Whether lines also go to standard output as "[I] text" (on by default).
     static void SetStdout(bool on);
+    // The console stream instead of standard output (null: none).
+    static void SetConsole(std::FILE* out);
+    // Writes out what the console holds (frame end, before text of another stream).
+    static void Flush();
 
     static std::string Format(std::string_view tmpl, fmt::format_args args, bool& ok);
 

@@ -13,7 +13,8 @@ nlohmann::json* Descendant(nlohmann::json& root, const std::string& path) {
         if (slash == std::string::npos) slash = path.size();
         const std::string name = path.substr(start, slash - start);
         start = slash + 1;
-        if (!at->contains("children") || !(*at)["children"].is_array()) return nullptr;
+        if (name.empty() || !at->contains("children") || !(*at)["children"].is_array())
+            return nullptr;
         nlohmann::json* next = nullptr;
         for (auto& child : (*at)["children"]) {
             if (child.is_object() && child.value("name", std::string()) == name) {
@@ -45,7 +46,7 @@ void PrefabOverrides::Apply(nlohmann::json& root, const nlohmann::json& override
     }
     for (auto it = overrides.begin(); it != overrides.end(); ++it) {
         const std::string& path = it.key();
-        nlohmann::json* object = path.empty() ? nullptr : Descendant(root, path);
+        nlohmann::json* object = path == "." ? &root : Descendant(root, path);
         // An object that is itself a prefab entry keeps its own overrides.
         if (!object || object->contains("prefab")) {
             ctx.Error(where + "no object '" + path + "' to override");

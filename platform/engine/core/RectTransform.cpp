@@ -77,7 +77,6 @@ Vector2 RectTransform::size() const {
 
 void RectTransform::Register(Registry& r) {
     r.Class<RectTransform>()
-        .Base<Transform>()
         .Field("anchorMin", &RectTransform::anchorMin)
         .Field("anchorMax", &RectTransform::anchorMax)
         .Field("pivot", &RectTransform::pivot)

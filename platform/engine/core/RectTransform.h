@@ -5,7 +5,7 @@ namespace wl {
 
 // Layout of an interface element inside its parent's rectangle.
 class RectTransform : public Transform {
-    WL_COMPONENT(RectTransform)
+    WL_COMPONENT(RectTransform, Transform)
 public:
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};

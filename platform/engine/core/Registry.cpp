@@ -38,7 +38,7 @@ std::unique_ptr<Component> Registry::Create(std::string_view name, std::string& 
         return nullptr;
     }
     if (!info->create) {
-        error = "class '" + std::string(name) + "' cannot be created";
+        error = "class '" + std::string(name) + "' is abstract and cannot be created";
         return nullptr;
     }
     return info->create();

@@ -25,7 +25,7 @@ struct OperationInfo {
 
 struct ClassInfo {
     std::string name;
-    std::string base;
+    std::string base;  // the registered class it derives from; empty under Component
     std::function<std::unique_ptr<Component>()> create;  // empty for abstract classes
     std::map<std::string, FieldInfo, std::less<>> fields;
     std::map<std::string, OperationInfo, std::less<>> operations;
@@ -33,6 +33,14 @@ struct ClassInfo {
 
 template <class T>
 class ClassBuilder;
+
+// The class that declares a const member function (the one a pointer to it names).
+template <class M>
+struct DeclaringClass;
+template <class C, class R>
+struct DeclaringClass<R (C::*)() const> {
+    using type = C;
+};
 
 // Class names to factories, field names to typed setters, operation names to callables.
 // Everything that configures or calls components by name goes through here, so a missing
@@ -45,7 +53,10 @@ public:
     ClassBuilder<T> Class();
 
     const ClassInfo* Find(std::string_view name) const;
+    // Null with an error naming the class when it is unknown or abstract.
     std::unique_ptr<Component> Create(std::string_view name, std::string& error) const;
+    // A class accepts its own fields and operations and those of its bases; its own come first,
+    // so a subclass may register an operation again under its base's name.
     const FieldInfo* FindField(std::string_view cls, std::string_view field) const;
     const OperationInfo* FindOperation(std::string_view cls, std::string_view op) const;
     // True when cls is or derives from base.
@@ -69,12 +80,6 @@ public:
     explicit ClassBuilder(ClassInfo& info) : info_(info) {
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
             info_.create = [] { return std::unique_ptr<Component>(new T()); };
-    }
-    template <class B>
-    ClassBuilder& Base() {
-        static_assert(std::is_base_of_v<B, T>);
-        info_.base = B::kTypeName;
-        return *this;
     }
     template <class V>
     ClassBuilder& Field(const std::string& name, V T::*member) {
@@ -120,7 +125,19 @@ private:
 
 template <class T>
 ClassBuilder<T> Registry::Class() {
+    // Without its own WL_COMPONENT a subclass would register under its parent's name.
+    static_assert(std::is_same_v<typename DeclaringClass<decltype(&T::TypeName)>::type, T>,
+                  "a registered class declares WL_COMPONENT(Name, Base)");
+    using B = typename T::RegisteredBase;
+    std::string base;
+    if constexpr (!std::is_same_v<B, Component>) {
+        // The base comes first, so a subclass accepts what its base declares whatever the order
+        // of the Register calls.
+        if (!Find(B::kTypeName)) B::Register(*this);
+        base = B::kTypeName;
+    }
     ClassInfo& info = Entry(T::kTypeName);
+    info.base = std::move(base);
     return ClassBuilder<T>(info);
 }
 

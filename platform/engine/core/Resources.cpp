@@ -4,13 +4,13 @@
 #include <fstream>
 
 #include "platform/engine/core/AssetPaths.h"
+#include "platform/engine/core/EngineCore.h"
 #include "platform/engine/core/Log.h"
 
 namespace wl {
 
 std::map<std::string, std::shared_ptr<void>>& Resources::Cache() {
-    static std::map<std::string, std::shared_ptr<void>> cache;
-    return cache;
+    return EngineCore::Current().resourceCache();
 }
 
 bool Resources::IsSafePath(std::string_view path) {
@@ -40,17 +40,18 @@ std::string Resources::Locate(const std::string& path, std::span<const std::stri
     return {};
 }
 
-bool Resources::ReadBytes(const std::string& file, std::string& out, uint64_t maxBytes) {
+Result<std::string> Resources::ReadBytes(const std::string& file, uint64_t maxBytes) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    out.clear();
+    if (!in) return Failure("cannot open " + file);
+    std::string out;
     char buf[16384];
     while (out.size() < maxBytes && in) {
         uint64_t want = std::min<uint64_t>(sizeof(buf), maxBytes - out.size());
         in.read(buf, static_cast<std::streamsize>(want));
         out.append(buf, static_cast<size_t>(in.gcount()));
     }
-    return !in.bad();
+    if (in.bad()) return Failure("cannot read " + file);
+    return out;
 }
 
 std::shared_ptr<void> Resources::Cached(const std::string& key) {

@@ -6,12 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/core/Result.h"
+
 namespace wl {
 
 // Built-in resources by path under the assets root, without extension ("UI/Main/Menu").
 // Each resource class names its kind, its file extensions and how to read one file; a loaded
-// resource is cached until nothing but the cache holds it and UnloadUnusedAssets runs.
-// Main thread only.
+// resource is cached (by the current engine) until nothing but the cache holds it and
+// UnloadUnusedAssets runs. Main thread only.
 class Resources {
 public:
     template <class R>
@@ -21,9 +23,8 @@ public:
     static bool IsSafePath(std::string_view path);
     // The first existing file root/path + ext, or empty (also for an unsafe path).
     static std::string Locate(const std::string& path, std::span<const std::string_view> exts);
-    // Up to maxBytes of a file; false when it cannot be read.
-    static bool ReadBytes(const std::string& file, std::string& out,
-                          uint64_t maxBytes = UINT64_MAX);
+    // Up to maxBytes of a file.
+    static Result<std::string> ReadBytes(const std::string& file, uint64_t maxBytes = UINT64_MAX);
 
     // Drops cached resources that only the cache still refers to; returns how many.
     static size_t UnloadUnusedAssets();

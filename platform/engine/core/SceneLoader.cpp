@@ -56,12 +56,12 @@ std::unique_ptr<GameObject> BuildPrefab(const nlohmann::json& j, SceneContext& c
         ctx.Error("bad prefab reference " + j["prefab"].dump());
         return nullptr;
     }
-    auto doc = std::make_unique<nlohmann::json>();
-    std::string error;
-    if (!SceneLoader::ReadFile(AssetPaths::PathOf("prefabs/" + path + ".json"), *doc, error)) {
-        ctx.Error("prefab '" + path + "': " + error);
+    auto read = SceneLoader::ReadFile(AssetPaths::PathOf("prefabs/" + path + ".json"));
+    if (!read) {
+        ctx.Error("prefab '" + path + "': " + read.error());
         return nullptr;
     }
+    auto doc = std::make_unique<nlohmann::json>(std::move(read).value());
     for (const char* key : {"name", "active", "rect", "transform"})
         if (j.contains(key)) (*doc)[key] = j[key];
     if (j.contains("overrides")) PrefabOverrides::Apply(*doc, j["overrides"], path, ctx);
@@ -106,8 +106,8 @@ std::unique_ptr<GameObject> BuildObject(const nlohmann::json& j, SceneContext& c
 
 }  // namespace
 
-SceneLoader::Result SceneLoader::Build(const nlohmann::json& objects, const std::string& source) {
-    Result result;
+SceneLoader::Built SceneLoader::Build(const nlohmann::json& objects, const std::string& source) {
+    Built result;
     BuildContext ctx(source, result.roots);
     if (!objects.is_array()) {
         ctx.Error("\"objects\" must be an array");
@@ -125,20 +125,14 @@ SceneLoader::Result SceneLoader::Build(const nlohmann::json& objects, const std:
     return result;
 }
 
-bool SceneLoader::ReadFile(const std::string& path, nlohmann::json& out, std::string& error) {
+Result<nlohmann::json> SceneLoader::ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + path;
-        return false;
-    }
+    if (!in) return Failure("cannot open " + path);
     std::stringstream ss;
     ss << in.rdbuf();
-    out = nlohmann::json::parse(ss.str(), nullptr, false);
-    if (out.is_discarded()) {
-        error = path + " is not valid JSON";
-        return false;
-    }
-    return true;
+    nlohmann::json doc = nlohmann::json::parse(ss.str(), nullptr, false);
+    if (doc.is_discarded()) return Failure(path + " is not valid JSON");
+    return doc;
 }
 
 }  // namespace wl

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Result.h"
 
 namespace wl {
 
@@ -18,13 +19,14 @@ namespace wl {
 // Unknown classes and fields are errors that name them; the rest of the tree still loads.
 class SceneLoader {
 public:
-    struct Result {
+    struct Built {
         std::vector<std::unique_ptr<GameObject>> roots;
         std::vector<std::string> errors;
     };
     // source names the file in error messages.
-    static Result Build(const nlohmann::json& objects, const std::string& source);
-    static bool ReadFile(const std::string& path, nlohmann::json& out, std::string& error);
+    static Built Build(const nlohmann::json& objects, const std::string& source);
+    // The file's JSON, or why it has none ("cannot open <path>", "<path> is not valid JSON").
+    static Result<nlohmann::json> ReadFile(const std::string& path);
 };
 
 }  // namespace wl

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "platform/engine/core/AssetPaths.h"
+#include "platform/engine/core/FailIf.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/SceneLoader.h"
 
@@ -20,15 +21,11 @@ bool SceneManager::Exists(const std::string& name) {
 }
 
 bool SceneManager::ReadScene(const std::string& name, nlohmann::json& doc) {
-    if (!Exists(name)) {
-        Log::Error("Scene '{0}' couldn't be loaded: it is not in assets/scenes", name);
-        return false;
-    }
-    std::string error;
-    if (!SceneLoader::ReadFile(PathOf(name), doc, error)) {
-        Log::Error("Scene '{0}' couldn't be loaded: {1}", name, error);
-        return false;
-    }
+    WL_FAIL_IF(!Exists(name), false, "Scene '{0}' couldn't be loaded: it is not in assets/scenes",
+               name);
+    auto read = SceneLoader::ReadFile(PathOf(name));
+    WL_FAIL_IF(!read, false, "Scene '{0}' couldn't be loaded: {1}", name, read.error());
+    doc = std::move(read).value();
     return true;
 }
 
@@ -43,10 +40,8 @@ void SceneManager::LoadScene(const std::string& name) {
 
 AsyncOperationPtr SceneManager::LoadSceneAsync(const std::string& name) {
     auto op = std::make_shared<AsyncOperation>();
-    if (!Exists(name)) {
-        Log::Error("Scene '{0}' couldn't be loaded: it is not in assets/scenes", name);
-        return nullptr;
-    }
+    WL_FAIL_IF(!Exists(name), nullptr,
+               "Scene '{0}' couldn't be loaded: it is not in assets/scenes", name);
     pending_ = std::make_unique<Pending>();
     pending_->name = name;
     pending_->op = op;
@@ -86,7 +81,7 @@ void SceneManager::Unload() {
 
 Scene* SceneManager::Activate(const std::string& name, const nlohmann::json& doc) {
     Unload();
-    active_ = std::make_unique<Scene>(name);
+    active_ = std::make_unique<Scene>(name, engine_);
     auto built = SceneLoader::Build(doc.is_object() && doc.contains("objects") ? doc["objects"]
                                                                                  : doc,
                                     "scene " + name);

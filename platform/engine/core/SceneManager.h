@@ -10,10 +10,16 @@
 
 namespace wl {
 
+class EngineCore;
+
 // Loads scenes by name from assets/scenes/<Name>.json; a load replaces the active scene at
 // the end of a frame.
 class SceneManager {
 public:
+    explicit SceneManager(EngineCore& engine) : engine_(engine) {}
+    SceneManager(const SceneManager&) = delete;
+    SceneManager& operator=(const SceneManager&) = delete;
+
     Scene* active() const { return active_.get(); }
     std::string activeName() const { return active_ ? active_->name() : std::string(); }
 
@@ -40,6 +46,7 @@ private:
         std::shared_ptr<AsyncOperation> op;  // null for an immediate load
     };
     bool ReadScene(const std::string& name, nlohmann::json& doc);
+    EngineCore& engine_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Pending> pending_;
 };

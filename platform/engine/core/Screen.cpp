@@ -1,13 +1,11 @@
 #include "platform/engine/core/Screen.h"
 
+#include "platform/engine/core/EngineCore.h"
+
 namespace wl {
 
-int Screen::width_ = 0;
-int Screen::height_ = 0;
-
-void Screen::SetSize(int width, int height) {
-    width_ = width > 0 ? width : 0;
-    height_ = height > 0 ? height : 0;
-}
+int Screen::width() { return EngineCore::Current().screenWidth(); }
+int Screen::height() { return EngineCore::Current().screenHeight(); }
+void Screen::SetSize(int width, int height) { EngineCore::Current().SetScreenSize(width, height); }
 
 }  // namespace wl

@@ -9,8 +9,10 @@ std::shared_ptr<TextAsset> TextAsset::LoadResource(const std::string& path) {
 }
 
 std::shared_ptr<TextAsset> TextAsset::FromFile(const std::string& fullPath) {
+    auto bytes = Resources::ReadBytes(fullPath);
+    if (!bytes) return nullptr;
     auto t = std::make_shared<TextAsset>();
-    if (!Resources::ReadBytes(fullPath, t->text)) return nullptr;
+    t->text = std::move(bytes).value();
     t->path = fullPath;
     t->file = fullPath;
     return t;

@@ -6,10 +6,8 @@ namespace wl {
 
 // Position, rotation and scale relative to the parent object.
 class Transform : public Component {
-    WL_COMPONENT(Transform)
+    WL_COMPONENT(Transform, Component)
 public:
-    bool WantsUpdate() const override { return false; }
-
     Vector3 localPosition;
     Quaternion localRotation;
     Vector3 localScale{1, 1, 1};

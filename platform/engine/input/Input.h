@@ -1,15 +1,16 @@
 #pragma once
 #include <vector>
 
-#include "platform/engine/input/KeyCode.h"
 #include "platform/engine/core/MathTypes.h"
+#include "platform/engine/input/KeyCode.h"
 #include "platform/engine/input/Touch.h"
 
 namespace wl {
 
-// Per-frame touches, primary pointer and keys. Drivers feed raw state between frames; the
-// frame loop turns it into phases at the start of each frame. Feeds are queued, so a press
-// and release fed within one frame still show as Began, then Ended on the next frame.
+class InputState;
+
+// The current engine's touches, primary pointer and keys (its InputState). Drivers feed raw
+// state between frames; the frame loop turns it into phases at the start of each frame.
 class Input {
 public:
     // Drivers (window, scripted runs).
@@ -37,12 +38,8 @@ public:
     static bool anyKey();
     static bool anyKeyDown();
 
-    // Registers the per-frame step with the engine once.
-    static void Install();
-    // Clears every state and queued feed (tests).
+    // Clears every state and queued feed.
     static void Reset();
-    // The per-frame step; run by the engine in the input phase.
-    static void BeginFrame();
 };
 
 }  // namespace wl

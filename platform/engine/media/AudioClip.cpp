@@ -24,10 +24,10 @@ std::shared_ptr<AudioClip> AudioClip::LoadResource(const std::string& path) {
 std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& fullPath) {
     std::error_code ec;
     uint64_t size = std::filesystem::file_size(fullPath, ec);
-    std::string bytes;
-    if (ec || !Resources::ReadBytes(fullPath, bytes, kHeaderLimit)) return nullptr;
+    if (ec) return nullptr;
+    auto bytes = Resources::ReadBytes(fullPath, kHeaderLimit);
     auto clip = std::make_shared<AudioClip>();
-    if (!ParseWav(bytes, *clip, size)) return nullptr;
+    if (!bytes || !ParseWav(*bytes, *clip, size)) return nullptr;
     clip->name = BaseName(fullPath);
     clip->path = fullPath;
     clip->file = fullPath;

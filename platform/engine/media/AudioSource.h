@@ -13,7 +13,7 @@ class Registry;
 // Plays a clip on virtual time: the time advances every frame and playback stops at the end
 // unless it loops. The sound itself is made by an audio output told through outputHook.
 class AudioSource : public Component {
-    WL_COMPONENT(AudioSource)
+    WL_COMPONENT(AudioSource, Component)
 public:
     // What the audio output hears.
     struct Cue {

@@ -16,7 +16,7 @@ class Registry;
 // Plays a video clip on the frame clock and draws into a render target. The end of the clip
 // raises loopPointReached once; a looping player wraps and raises it at every loop.
 class VideoPlayer : public Component {
-    WL_COMPONENT(VideoPlayer)
+    WL_COMPONENT(VideoPlayer, Component)
 public:
     // Made when a clip is prepared, if set (desktop decoding); asked for a frame each update.
     static std::function<std::unique_ptr<VideoDecoder>(VideoPlayer&)> decoderFactory;

@@ -13,7 +13,7 @@ void Button::OnPointerClick(PointerEventData&) { Press(); }
 void Button::OnSubmit(PointerEventData&) { Press(); }
 
 void Button::Register(Registry& r) {
-    r.Class<Button>().Base<Selectable>().Field("onClick", &Button::onClick).Op("Press", &Button::Press);
+    r.Class<Button>().Field("onClick", &Button::onClick).Op("Press", &Button::Press);
 }
 
 }  // namespace wl

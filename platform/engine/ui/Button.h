@@ -6,7 +6,7 @@ namespace wl {
 
 // Runs onClick when a click completes on it, or on submit while selected.
 class Button : public Selectable, public IPointerClickHandler, public ISubmitHandler {
-    WL_COMPONENT(Button)
+    WL_COMPONENT(Button, Selectable)
 public:
     ActionList onClick;
 

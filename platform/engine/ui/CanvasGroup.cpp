@@ -13,7 +13,7 @@ void Walk(const GameObject* go, F&& fn) {
     for (; go; go = go->parent()) {
         for (auto& c : go->components()) {
             auto* g = dynamic_cast<CanvasGroup*>(c.get());
-            if (!g || g->destroyed_ || !g->enabled()) continue;
+            if (!g || g->destroyed() || !g->enabled()) continue;
             if (!fn(*g) || g->ignoreParentGroups) return;
         }
     }

@@ -7,10 +7,8 @@ class GameObject;
 
 // Fades, disables or hides from the pointer a whole subtree at once.
 class CanvasGroup : public Component {
-    WL_COMPONENT(CanvasGroup)
+    WL_COMPONENT(CanvasGroup, Component)
 public:
-    bool WantsUpdate() const override { return false; }
-
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -8,19 +8,10 @@ namespace wl {
 
 class GameObject;
 
-// Turns touches into pointer events on interface objects, once per frame after input: for
-// each finger it ray casts the canvases, then sends down/up/click, drag (after a threshold)
-// and enter/exit to the first object from the hit upwards that handles each. A click needs
-// the release over the pressed handler and no drag begun on the way. The selected object
-// hears update-selected every frame and submit, cancel and move from the keys.
+// The current engine's interface events (its EventSystemState): pointers, selection and ray
+// casts of the active scene's canvases.
 class EventSystem {
 public:
-    static void Install();
-    // Forgets pointers and the selection (tests, scene resets).
-    static void Reset();
-    // The per-frame step; run by the engine in the input phase.
-    static void Process();
-
     // Topmost graphic hit at a screen point in the active scene, or null.
     static GameObject* RaycastUI(Vector2 screenPos);
     static std::vector<GameObject*> RaycastAll(Vector2 screenPos);

@@ -23,7 +23,7 @@ class EventTrigger : public Component,
                      public ISelectHandler, public IDeselectHandler, public IMoveHandler,
                      public IInitializePotentialDragHandler, public IBeginDragHandler,
                      public IEndDragHandler, public ISubmitHandler, public ICancelHandler {
-    WL_COMPONENT(EventTrigger)
+    WL_COMPONENT(EventTrigger, Component)
 public:
     struct Entry {
         EventTriggerType eventID = EventTriggerType::PointerClick;
@@ -31,7 +31,6 @@ public:
     };
     std::vector<Entry> triggers;
 
-    bool WantsUpdate() const override { return false; }
 
     // Appends an entry of that kind running fn; returns the entry.
     Entry& Add(EventTriggerType type, std::function<void(PointerEventData&)> fn);

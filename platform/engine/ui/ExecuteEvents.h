@@ -14,7 +14,7 @@ public:
     static bool CanHandle(const GameObject* go) {
         if (!go || go->destroyed() || !go->activeInHierarchy()) return false;
         for (auto& c : go->components())
-            if (!c->destroyed_ && c->enabled() && dynamic_cast<H*>(c.get())) return true;
+            if (!c->destroyed() && c->enabled() && dynamic_cast<H*>(c.get())) return true;
         return false;
     }
 
@@ -34,11 +34,11 @@ public:
         // Handlers may add or remove components; collect handles first.
         std::vector<Handle<Component>> targets;
         for (auto& c : go->components())
-            if (!c->destroyed_ && c->enabled() && dynamic_cast<H*>(c.get()))
+            if (!c->destroyed() && c->enabled() && dynamic_cast<H*>(c.get()))
                 targets.emplace_back(c.get());
         for (auto& h : targets) {
             Component* c = h.Get();
-            if (c && !c->destroyed_ && c->isActiveAndEnabled()) (dynamic_cast<H*>(c)->*fn)(data);
+            if (c && !c->destroyed() && c->isActiveAndEnabled()) (dynamic_cast<H*>(c)->*fn)(data);
         }
         return true;
     }

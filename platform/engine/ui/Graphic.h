@@ -9,10 +9,8 @@ class Canvas;
 
 // Base of everything drawn on a canvas; only graphics are hit by the pointer.
 class Graphic : public Component {
-    WL_COMPONENT(Graphic)
+    WL_COMPONENT(Graphic, Component)
 public:
-    bool WantsUpdate() const override { return false; }
-
     Color color;
     bool raycastTarget = true;
 

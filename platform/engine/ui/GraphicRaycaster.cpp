@@ -34,7 +34,7 @@ struct Walker {
         if (slot >= 0)
             for (auto& comp : go->components()) {
                 auto* g = dynamic_cast<Graphic*>(comp.get());
-                if (g && !g->destroyed_ && g->Raycast(point) && CanvasGroup::BlocksRaycastsAt(go))
+                if (g && !g->destroyed() && g->Raycast(point) && CanvasGroup::BlocksRaycastsAt(go))
                     canvases[slot].hits.push_back(g);
             }
         for (auto& ch : go->children()) Visit(ch.get(), slot);

@@ -33,7 +33,6 @@ Rect Image::DrawRect(const Rect& r) const {
 
 void Image::Register(Registry& r) {
     r.Class<Image>()
-        .Base<Graphic>()
         .Field("sprite", &Image::sprite)
         .Field("type", &Image::type)
         .Field("fillMethod", &Image::fillMethod)

@@ -8,7 +8,7 @@ namespace wl {
 
 // A sprite drawn into its rectangle, whole or partly filled (progress bars, wipes).
 class Image : public Graphic {
-    WL_COMPONENT(Image)
+    WL_COMPONENT(Image, Graphic)
 public:
     enum class Type { Simple, Sliced, Tiled, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };

@@ -26,7 +26,6 @@ Rect RawImage::ShownUv(float rectWidth, float rectHeight, int textureWidth,
 
 void RawImage::Register(Registry& r) {
     r.Class<RawImage>()
-        .Base<Graphic>()
         .Field("texture", &RawImage::texture)
         .Field("cropToAspect", &RawImage::cropToAspect);
 }

@@ -7,7 +7,7 @@ namespace wl {
 
 // Draws a texture by name, such as a video player's render target.
 class RawImage : public Graphic {
-    WL_COMPONENT(RawImage)
+    WL_COMPONENT(RawImage, Graphic)
 public:
     std::string texture;           // texture or render target name
     Rect uvRect{0, 0, 1, 1};       // part of the texture shown

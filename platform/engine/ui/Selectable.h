@@ -13,10 +13,8 @@ class Selectable : public Component,
                    public IPointerExitHandler,
                    public ISelectHandler,
                    public IDeselectHandler {
-    WL_COMPONENT(Selectable)
+    WL_COMPONENT(Selectable, Component)
 public:
-    bool WantsUpdate() const override { return false; }
-
     bool interactable = true;
 
     // Interactable itself, enabled, and not switched off by an enclosing CanvasGroup.

@@ -83,7 +83,6 @@ void Slider::OnInitializePotentialDrag(PointerEventData& e) { e.useDragThreshold
 
 void Slider::Register(Registry& r) {
     r.Class<Slider>()
-        .Base<Selectable>()
         .Field("fillRect", &Slider::fillRect)
         .Field("handleRect", &Slider::handleRect)
         .Field("direction", &Slider::direction)

@@ -11,7 +11,7 @@ namespace wl {
 class Slider : public Selectable,
                public IDragHandler,
                public IInitializePotentialDragHandler {
-    WL_COMPONENT(Slider)
+    WL_COMPONENT(Slider, Selectable)
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 

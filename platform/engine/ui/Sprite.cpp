@@ -10,10 +10,9 @@ std::shared_ptr<Sprite> Sprite::LoadResource(const std::string& path) {
 }
 
 std::shared_ptr<Sprite> Sprite::FromFile(const std::string& fullPath) {
-    std::string bytes;
-    if (!Resources::ReadBytes(fullPath, bytes)) return nullptr;
+    auto bytes = Resources::ReadBytes(fullPath);
     int w = 0, h = 0;
-    if (!ReadSize(bytes, w, h)) return nullptr;
+    if (!bytes || !ReadSize(*bytes, w, h)) return nullptr;
     auto s = std::make_shared<Sprite>();
     s->path = fullPath;
     s->file = fullPath;

@@ -18,7 +18,6 @@ Color Text::CharColor(int i) const {
 
 void Text::Register(Registry& r) {
     r.Class<Text>()
-        .Base<Graphic>()
         .Field("text", &Text::text)
         .Field("font", &Text::font)
         .Field("fontSize", &Text::fontSize)

@@ -17,7 +17,7 @@ enum class TextAnchor {
 // vertex colour per laid-out character (karaoke colouring); empty means every character
 // takes its tag colour or color.
 class Text : public Graphic {
-    WL_COMPONENT(Text)
+    WL_COMPONENT(Text, Graphic)
 public:
     std::string text;
     std::string font;  // font name; empty = the default CJK-capable font

@@ -14,10 +14,12 @@ namespace {
 const std::string kTone = test::SourcePath("tests/fixtures/tone-8k-mono-0.25s.wav");
 
 TEST(WavSamplesTest, ToneConvertsToTheOutputRateAndChannels) {
-    std::vector<float> at8k, at48k;
-    std::string error;
-    ASSERT_TRUE(WavSamples::Load(kTone, 8000, 1, at8k, error)) << error;
-    ASSERT_TRUE(WavSamples::Load(kTone, 48000, 2, at48k, error)) << error;
+    auto loaded8k = WavSamples::Load(kTone, 8000, 1);
+    auto loaded48k = WavSamples::Load(kTone, 48000, 2);
+    ASSERT_TRUE(loaded8k) << loaded8k.error();
+    ASSERT_TRUE(loaded48k) << loaded48k.error();
+    const std::vector<float>& at8k = *loaded8k;
+    const std::vector<float>& at48k = *loaded48k;
     EXPECT_EQ(at8k.size(), 2000u);
     EXPECT_EQ(at48k.size(), 12000u * 2);
     for (size_t i = 0; i < at48k.size(); i += 2) ASSERT_EQ(at48k[i], at48k[i + 1]);
@@ -37,16 +39,16 @@ TEST(WavSamplesTest, ChannelsMixDownAndSpreadOut) {
 }
 
 TEST(WavSamplesTest, FilesThatAreNoWavAreRefused) {
-    std::vector<float> out;
-    std::string error;
-    EXPECT_FALSE(WavSamples::Load(test::SourcePath("CMakeLists.txt"), 8000, 1, out, error));
-    EXPECT_FALSE(error.empty());
+    auto out = WavSamples::Load(test::SourcePath("CMakeLists.txt"), 8000, 1);
+    ASSERT_FALSE(out);
+    EXPECT_NE(out.error().find("CMakeLists.txt: not a readable WAV file"), std::string::npos);
 }
 
 TEST(SdlMicrophoneTest, WavFileArrivesAsVirtualTimePasses) {
-    std::vector<float> tone;
+    auto loaded = WavSamples::Load(kTone, 16000, 1);
+    ASSERT_TRUE(loaded) << loaded.error();
+    const std::vector<float>& tone = *loaded;
     std::string error;
-    ASSERT_TRUE(WavSamples::Load(kTone, 16000, 1, tone, error)) << error;
     SdlMicrophone mic(16000);
     ASSERT_TRUE(mic.OpenWav(kTone, error)) << error;
     EXPECT_TRUE(mic.recording());
@@ -77,9 +79,10 @@ TEST(SdlAudioOutputTest, AudioSourceCuesDriveTheMixer) {
     out.HandleCue({Kind::Play, nullptr, clip, 1});
     out.HandleCue({Kind::OneShot, reinterpret_cast<AudioSource*>(&source), clip, 0.5f});
     EXPECT_EQ(out.mixer().voiceCount(), 2u);
-    std::vector<float> tone, mixed(100);
-    std::string error;
-    ASSERT_TRUE(WavSamples::Load(kTone, 8000, 1, tone, error));
+    std::vector<float> mixed(100);
+    auto loaded = WavSamples::Load(kTone, 8000, 1);
+    ASSERT_TRUE(loaded);
+    const std::vector<float>& tone = *loaded;
     out.mixer().Mix(mixed.data(), 100);
     EXPECT_FLOAT_EQ(mixed[50], std::clamp(tone[50] * 1.5f, -1.f, 1.f));
     out.HandleCue({Kind::Pause, nullptr, nullptr, 0});

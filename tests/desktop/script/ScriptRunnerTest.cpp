@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/desktop/script/StandardScriptCommands.h"
-#include "platform/engine/core/Engine.h"
+#include "platform/engine/runtime/Engine.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Time.h"
 
@@ -19,7 +19,7 @@ protected:
     }
     void TearDown() override { Engine::Instance().Reset(); }
     int Run(const std::string& script) {
-        ScriptRunner runner([this] {
+        ScriptRunner runner(Engine::Instance(), [this] {
             Engine::Instance().Tick(1.f / 60.f);
             ++frames;
             if (frames == logAt) Log::Info("ping at the chosen frame");
@@ -51,6 +51,12 @@ TEST_F(ScriptRunnerTest, ExpectationsDecideTheStatusAndNameTheFailedLine) {
         {"wait 1\nfly away\n", 1, "t.wls:2: fly away: unknown command 'fly'"},
         {"expect-scene\n", 1, "wrong number of arguments"},
         {"wait soon\n", 1, "'soon' is not a number"},
+        {"wait inf\n", 1, "'inf' is not a number"},
+        {"wait -1\n", 1, "t.wls:1: wait -1: '-1' is out of range (0 to 3600)"},
+        {"until-log \"ping\" 1e300\n", 1, "'1e300' is out of range"},
+        {"frames 1e20\n", 1, "'1e20' is out of range (0 to 216000)"},
+        {"frames 2.5\n", 1, "'2.5' is not a whole number"},
+        {"frames 0x10\n", 1, "'0x10' is not a number"},
     };
     for (const auto& c : cases) {
         SetUp();

@@ -12,7 +12,7 @@ namespace {
 
 // A component with a colour field, as images and texts have.
 class Tinted : public Component {
-    WL_COMPONENT(Tinted)
+    WL_COMPONENT(Tinted, Component)
 public:
     wl::Color color;
 };
@@ -21,15 +21,9 @@ class TweenTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        TweenManager::Install();
-        TweenManager::Clear();
         auto go = std::make_unique<GameObject>("Button");
         tinted = go->AddComponent<Tinted>();
         button = scene->AddRoot(std::move(go));
-    }
-    void TearDown() override {
-        TweenManager::Clear();
-        EngineTest::TearDown();
     }
     std::shared_ptr<Tween> ValueTween(float to, float duration) {
         return Tweens::Value(nullptr, [this] { return value; }, [this](float v) { value = v; },
@@ -55,7 +49,7 @@ TEST_F(TweenTest, DelayThenEasedProgress) {
     };
     for (const Timing& t : table) {
         SCOPED_TRACE(::testing::Message() << int(t.ease) << " @" << t.frames);
-        TweenManager::Clear();
+        Engine::Instance().tweens().Clear();
         value = 0;
         ValueTween(10, 1)->SetDelay(0.5f)->SetEase(t.ease);
         Frames(t.frames);
@@ -87,7 +81,7 @@ TEST_F(TweenTest, CompletesOnceAtTheExactEndValue) {
     t->Kill(true);
     Frames(20);
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(TweenManager::ActiveCount(), 0);
+    EXPECT_EQ(Engine::Instance().tweens().ActiveCount(), 0);
 }
 
 TEST_F(TweenTest, KillStopsWithOrWithoutCompleting) {
@@ -133,7 +127,7 @@ TEST_F(TweenTest, DiesWithItsTarget) {
     Frames(120);
     EXPECT_FALSE(scale->IsActive());
     EXPECT_EQ(done, 0);
-    EXPECT_EQ(TweenManager::ActiveCount(), 0);
+    EXPECT_EQ(Engine::Instance().tweens().ActiveCount(), 0);
 }
 
 TEST_F(TweenTest, KillByObjectTakesItsComponentsOnly) {
@@ -169,7 +163,7 @@ TEST_F(TweenTest, LoopsRestartAndYoyo) {
     EXPECT_NEAR(value, 5, 2e-3);
     Frames(30);
     EXPECT_EQ(value, 0);
-    EXPECT_EQ(TweenManager::ActiveCount(), 0);
+    EXPECT_EQ(Engine::Instance().tweens().ActiveCount(), 0);
 
     auto forever = ValueTween(10, 0.5f)->SetEase(Ease::Linear)->SetLoops(-1);
     Frames(75);  // 2.5 loops: starts at 0 again each loop

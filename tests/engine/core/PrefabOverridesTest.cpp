@@ -14,7 +14,7 @@ public:
     GameObject* ResolveObject(const std::string&) const override { return nullptr; }
 };
 
-// A panel with a dialog, a button in it, and a nested prefab entry.
+// A panel with a dialog, a button in it, a nested prefab entry and an object without a name.
 const char* kPanel = R"({"name": "Panel", "rect": {"sizeDelta": [10, 10]},
   "components": [{"type": "Image", "fields": {"color": "#FFFFFF"}}],
   "children": [
@@ -25,7 +25,8 @@ const char* kPanel = R"({"name": "Panel", "rect": {"sizeDelta": [10, 10]},
      "children": [{"name": "OnOK", "rect": {"sizeDelta": [200, 80]},
                    "components": [{"type": "Button", "fields": {"onClick": [{"op": "A"}]}}]}]},
     {"name": "Plain", "transform": {"localPosition": [1, 2, 3]}},
-    {"prefab": "Panels/Other", "name": "Nested"}]})";
+    {"prefab": "Panels/Other", "name": "Nested"},
+    {"transform": {}}]})";
 
 struct OverrideCase {
     const char* label;
@@ -54,8 +55,12 @@ TEST(PrefabOverridesTest, ChangesOnlyWhatIsNamed) {
         {"unknown_path", R"({"Dialog/Cancel": {"active": false}, "Dialog": {"active": false}})",
          "/children/0/active", "false",
          {"prefab 'Panels/P': no object 'Dialog/Cancel' to override"}},
-        {"root_path", R"({"": {"active": false}})", "/active", "null",
-         {"prefab 'Panels/P': no object '' to override"}},
+        {"root_is_a_dot", R"({".": {"Image": {"color": "#FF0000"}, "active": false}})",
+         "/components/0/fields/color", R"("#FF0000")", {}},
+        {"empty_path", R"({"": {"active": false}, "Dialog//OnOK": {"active": false}})", "/active",
+         "null",
+         {"prefab 'Panels/P': no object '' to override",
+          "prefab 'Panels/P': no object 'Dialog//OnOK' to override"}},
         {"nested_prefab_keeps_its_own", R"({"Nested": {"active": false}})", "/children/2/active",
          "null", {"prefab 'Panels/P': no object 'Nested' to override"}},
         {"unknown_component", R"({"Dialog/OnOK": {"Slider": {"value": 1}}})",

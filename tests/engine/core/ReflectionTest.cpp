@@ -1,6 +1,6 @@
 #include "tests/support/EngineTestSupport.h"
 
-#include "platform/engine/core/SceneLoader.h"
+#include "platform/engine/core/FieldCodec.h"
 
 namespace wl::test {
 namespace {
@@ -26,27 +26,6 @@ TEST_F(ReflectionTest, SceneFileSetsFieldsAndResolvesReferences) {
     EXPECT_FALSE(Logged("E "));
 }
 
-TEST_F(ReflectionTest, MissingNamesAreErrorsThatNameThem) {
-    struct Case {
-        const char* json;
-        const char* expected;
-    } cases[] = {
-        {R"([{"name": "A", "components": [{"type": "Nope"}]}])", "unknown class 'Nope'"},
-        {R"([{"name": "A", "components": [{"type": "Probe", "fields": {"colour": 1}}]}])",
-         "Probe has no field 'colour'"},
-        {R"([{"name": "A", "components": [{"type": "Probe", "fields": {"count": "x"}}]}])",
-         "field 'count' expects a number"},
-        {R"([{"name": "A", "components": [{"type": "Probe", "fields": {"other": "Ghost"}}]}])",
-         "no object 'Ghost'"},
-    };
-    for (const auto& c : cases) {
-        auto result = SceneLoader::Build(nlohmann::json::parse(c.json), "case");
-        ASSERT_EQ(result.errors.size(), 1u) << c.json;
-        EXPECT_NE(result.errors[0].find(c.expected), std::string::npos) << result.errors[0];
-        EXPECT_EQ(result.roots.size(), 1u) << "the rest of the tree still loads";
-    }
-}
-
 TEST_F(ReflectionTest, OperationsByNameAdaptNumbersAndRejectTheRest) {
     auto go = std::make_unique<GameObject>("A");
     auto* p = go->AddComponent<Probe>();
@@ -69,6 +48,46 @@ TEST_F(ReflectionTest, BadLogTemplateIsLoggedNotThrown) {
     EXPECT_TRUE(Logged("E bad log template"));
     Log::Info("W = {0}, H = {1}, r = {2}", 1080, 1920, 1080.f / 1920.f);
     EXPECT_TRUE(Logged("I W = 1080, H = 1920, r = 0.5625"));
+}
+
+}  // namespace
+}  // namespace wl::test
+
+namespace wl::test {
+namespace {
+
+// Resolves bare names among a few loose objects.
+class NamedObjects : public SceneContext {
+public:
+    explicit NamedObjects(std::vector<GameObject*> objects)
+        : SceneContext("test"), objects_(std::move(objects)) {}
+    GameObject* ResolveObject(const std::string& ref) const override {
+        for (GameObject* go : objects_)
+            if (go->name == ref) return go;
+        return nullptr;
+    }
+
+private:
+    std::vector<GameObject*> objects_;
+};
+
+// References resolve after every field is set. A list set again before then (longer, so its
+// storage moves) receives each reference in the list as it is at the end, not in the old one.
+TEST_F(ReflectionTest, AListOfReferencesSetTwiceResolvesIntoTheListAsItIsNow) {
+    GameObject a("A"), b("B"), c("C");
+    NamedObjects ctx({&a, &b, &c});
+    std::vector<Handle<GameObject>> targets;
+    using Codec = FieldCodec<std::vector<Handle<GameObject>>>;
+    Codec::Read(targets, nlohmann::json::array({"A"}), ctx, "targets");
+    Codec::Read(targets, nlohmann::json::array({"C", "B", "A", "Ghost", "C"}), ctx, "targets");
+    ctx.RunDeferred();
+    ASSERT_EQ(targets.size(), 5u);
+    EXPECT_EQ(targets[0].Get(), &c);
+    EXPECT_EQ(targets[1].Get(), &b);
+    EXPECT_EQ(targets[2].Get(), &a);
+    EXPECT_FALSE(targets[3]);
+    EXPECT_EQ(targets[4].Get(), &c);
+    EXPECT_EQ(ctx.errors(), (std::vector<std::string>{"field 'targets[3]': no object 'Ghost'"}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/engine/ui/Sprite.h"
 #include "platform/engine/core/TextAsset.h"
 #include "platform/engine/media/VideoClip.h"
+#include "platform/engine/runtime/Engine.h"
 #include "tests/support/MediaBytes.h"
 #include "tests/support/TempDir.h"
 
@@ -29,7 +30,7 @@ protected:
         for (const char* d : {"UI/Main", "Audios", "Video"})
             std::filesystem::create_directories(root + "/" + d);
         AssetPaths::SetRoot(root);
-        Resources::Clear();
+        Engine::Instance().Reset();
         TempDir::Put(root + "/UI/Main/Menu.png", kPng);
         TempDir::Put(root + "/UI/Main/Close.jpg", kJpeg);
         TempDir::Put(root + "/storycfg.json", R"({"story": []})");
@@ -38,7 +39,7 @@ protected:
         TempDir::Put(outside / "Secret.png", kPng);
     }
     void TearDown() override {
-        Resources::Clear();
+        Engine::Instance().Reset();
         AssetPaths::SetRoot(old);
     }
     TempDir outside;
