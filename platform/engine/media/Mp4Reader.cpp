@@ -33,7 +33,7 @@ bool ForEachBox(std::string_view data, F&& fn) {
 }
 
 // Version 1 boxes carry 64-bit times and durations, version 0 ones 32-bit.
-uint64_t Time(ByteReader& r, uint8_t version) { return version == 1 ? r.U64BE() : r.U32BE(); }
+uint64_t ReadTime(ByteReader& r, uint8_t version) { return version == 1 ? r.U64BE() : r.U32BE(); }
 
 bool AllOnes(uint64_t v, uint8_t version) {
     return version == 1 ? v == UINT64_MAX : v == UINT32_MAX;
@@ -43,10 +43,10 @@ void ReadTrackHeader(std::string_view p, Track& t) {
     ByteReader r(p);
     uint8_t version = r.U8();
     r.Skip(3);
-    Time(r, version);  // creation
-    Time(r, version);  // modification
+    ReadTime(r, version);  // creation
+    ReadTime(r, version);  // modification
     r.Skip(8);         // track id, reserved
-    Time(r, version);  // duration in movie time
+    ReadTime(r, version);  // duration in movie time
     r.Skip(8 + 2 + 2 + 2 + 2 + 36);  // reserved, layer, group, volume, reserved, matrix
     uint32_t w = r.U32BE(), h = r.U32BE();  // 16.16 fixed point
     if (!r.ok()) return;
@@ -58,10 +58,10 @@ void ReadMediaHeader(std::string_view p, Track& t) {
     ByteReader r(p);
     uint8_t version = r.U8();
     r.Skip(3);
-    Time(r, version);
-    Time(r, version);
+    ReadTime(r, version);
+    ReadTime(r, version);
     uint32_t scale = r.U32BE();
-    uint64_t dur = Time(r, version);
+    uint64_t dur = ReadTime(r, version);
     if (!r.ok()) return;
     t.timescale = scale;
     t.duration = AllOnes(dur, version) ? 0 : dur;
@@ -142,10 +142,10 @@ bool Mp4Reader::ReadMovie(std::string_view moov, VideoClip& out) {
             ByteReader r(p);
             uint8_t version = r.U8();
             r.Skip(3);
-            Time(r, version);
-            Time(r, version);
+            ReadTime(r, version);
+            ReadTime(r, version);
             timescale = r.U32BE();
-            uint64_t d = Time(r, version);
+            uint64_t d = ReadTime(r, version);
             duration = AllOnes(d, version) ? 0 : d;
             haveHeader = r.ok() && timescale > 0;
         } else if (type == "trak") {
