@@ -1,6 +1,5 @@
 #include "platform/engine/core/Transform.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -158,9 +157,10 @@ Vector3 Transform::ToEuler(Quaternion q) {
     Vector3 r = Rotate(q, {1, 0, 0}), u = Rotate(q, {0, 1, 0}), f = Rotate(q, {0, 0, 1});
     const float toDeg = 180.f / 3.14159265358979f;
     float x, y, z;
-    float sx = std::clamp(-f.y, -1.f, 1.f);
-    x = std::asin(sx);
-    if (std::fabs(sx) < 0.99999f) {
+    // atan2 keeps the pitch exact near straight up or down, where asin loses it.
+    const float horizontal = std::sqrt(f.x * f.x + f.z * f.z);
+    x = std::atan2(-f.y, horizontal);
+    if (horizontal > 1e-5f) {
         y = std::atan2(f.x, f.z);
         z = std::atan2(r.y, u.y);
     } else {  // straight up or down: yaw and roll turn about the same axis
