@@ -2,10 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <memory>
 #include <string>
-
-#include "platform/engine/core/Resources.h"
 
 namespace wl {
 
@@ -46,11 +43,10 @@ Result<Material> MaterialFile::Parse(std::string_view text) {
             m.SetVector(name, {f[0], f[1], f[2], f[3]});
         } else if (v.is_object() && v.size() == 1 && v.contains("texture") &&
                    v["texture"].is_string()) {
-            static constexpr std::string_view kPictures[] = {".png", ".jpg", ".jpeg"};
             const std::string path = v["texture"].get<std::string>();
-            std::string file = Resources::Locate(path, kPictures);
-            if (file.empty()) return Failure("property '" + name + "': no picture '" + path + "'");
-            m.SetTexture(name, TextureRef::File(file, std::make_shared<const std::string>(file)));
+            TextureRef t = TextureRef::Picture(path);
+            if (t.empty()) return Failure("property '" + name + "': no picture '" + path + "'");
+            m.SetTexture(name, std::move(t));
         } else {
             return Failure("property '" + name + "' is not a number, colour, vector or texture");
         }
