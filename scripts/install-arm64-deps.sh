@@ -65,12 +65,15 @@ echo "Building the core's libraries for arm64 into $PREFIX (log: $LOG)" >&2
 APTDIR=$CACHE/apt-src
 mkdir -p "$APTDIR/parts" "$APTDIR/lists/partial" "$APTDIR/cache/archives/partial"
 rm -f "$APTDIR"/parts/*
+shopt -s nullglob
 for f in /etc/apt/sources.list.d/*.sources; do
-  [ -f "$f" ] && sed 's/^Types:.*/Types: deb-src/' "$f" >"$APTDIR/parts/$(basename "$f")"
+  sed 's/^Types:.*/Types: deb-src/' "$f" >"$APTDIR/parts/$(basename "$f")"
 done
-if [ -f /etc/apt/sources.list ]; then
-  sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list >"$APTDIR/parts/host.list"
-fi
+for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+  if [ -f "$f" ]; then
+    sed -n 's/^deb \(.*\)/deb-src \1/p' "$f" >"$APTDIR/parts/$(basename "$f").list"
+  fi
+done
 APT=(-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$APTDIR/parts"
   -o Dir::State::Lists="$APTDIR/lists" -o Dir::Cache="$APTDIR/cache" -o APT::Sandbox::User=root)
 apt-get "${APT[@]}" update >>"$LOG" 2>&1 || fail "reading the source lists"
