@@ -5,8 +5,8 @@
 # Debian's arm64 multiarch packages are not used: libc6:arm64 must have the host's libc6 version,
 # and the archive's is newer than the host's, so installing them upgrades the host's C library.
 # Instead the libraries are cross-built here from Debian's source packages of the versions the
-# host has (googletest from the sources its package ships in /usr/src; nlohmann-json is headers
-# only), once: the result is cached outside the clone, keyed by those versions.
+# host has (googletest from the sources its package ships in /usr/src; nlohmann-json and glm are
+# headers only), once: the result is cached outside the clone, keyed by those versions.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -40,8 +40,9 @@ FMT=$(src_of libfmt-dev)
 TINYXML2=$(src_of libtinyxml2-dev)
 GTEST=$(src_of googletest)
 JSON=$(src_of nlohmann-json3-dev)
+GLM=$(src_of libglm-dev)
 CXX_VERSION=$(aarch64-linux-gnu-g++ -dumpfullversion)
-KEY=$(printf '%s\n' "$FMT" "$TINYXML2" "$GTEST" "$JSON" "$CXX_VERSION" |
+KEY=$(printf '%s\n' "$FMT" "$TINYXML2" "$GTEST" "$JSON" "$GLM" "$CXX_VERSION" |
   cat - scripts/install-arm64-deps.sh cmake/aarch64-linux-gnu.cmake | sha256sum | cut -c1-12)
 PREFIX=$CACHE/arm64-deps-$KEY
 if [ -f "$PREFIX/.done" ]; then
@@ -105,6 +106,8 @@ cross_build googletest /usr/src/googletest -DBUILD_GMOCK=ON
 mkdir -p "$STAGE/include" "$STAGE/share/cmake"
 cp -r /usr/include/nlohmann "$STAGE/include/"
 cp -r /usr/share/cmake/nlohmann_json "$STAGE/share/cmake/"
+cp -r /usr/include/glm "$STAGE/include/"
+cp -r /usr/share/cmake/glm "$STAGE/share/cmake/"
 
 touch "$STAGE/.done"
 rm -rf "$PREFIX"
