@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the layering check, the full suite,
 # then the unit tests and fuzz corpora under AddressSanitizer and UndefinedBehaviorSanitizer.
-# Both builds are unity builds (eight sources compiled as one), which parse the heavy headers an
-# eighth as often; a developer's build/ stays file by file. Each stage prints its wall time.
+# Last the portable core alone: with plain char unsigned on x86-64, then cross-built for arm64
+# and run under qemu-user.
+# Every build here is a unity build (eight sources compiled as one), which parses the heavy
+# headers an eighth as often; a developer's build/ stays file by file. Each stage says when it
+# started.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 JOBS=$(nproc)
-# Many tests wait on real time (time-outs, trickled downloads, the window), so tests run two to
-# a core.
+# Many tests of the full build wait on real time (time-outs, trickled downloads, the window), so
+# those run two to a core; the core's tests keep to one.
 TEST_JOBS=$((2 * JOBS))
 START=$SECONDS
 stage() {
@@ -31,4 +34,16 @@ CC=clang CXX=clang++ BUILD_DIR=build-asan NINJA_TARGETS="unit_tests fuzz_all" \
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$TEST_JOBS" -L unit
 bash scripts/run-fuzz-corpora.sh build-asan
+
+stage "stage 4: the core with plain char unsigned, as on arm64 (x86-64: unit tests, fuzz corpora)"
+BUILD_DIR=build-unsigned-char bash scripts/build.sh -DWORDLARK_CORE_ONLY=ON \
+  -DWORDLARK_FUZZ_REPLAY=ON -DWORDLARK_CHAR=unsigned -DCMAKE_UNITY_BUILD=ON
+ctest --test-dir build-unsigned-char --output-on-failure -j "$JOBS"
+
+stage "stage 5: the core cross-built for arm64: unit tests and fuzz corpora under qemu-user"
+ARM64_PREFIX=$(bash scripts/install-arm64-deps.sh)
+BUILD_DIR=build-arm64 bash scripts/build.sh -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
+  -DWORDLARK_ARM64_PREFIX="$ARM64_PREFIX" -DWORDLARK_CORE_ONLY=ON -DWORDLARK_FUZZ_REPLAY=ON \
+  -DCMAKE_UNITY_BUILD=ON
+ctest --test-dir build-arm64 --output-on-failure -j "$JOBS"
 echo "All stages passed in $((SECONDS - START)) s."

@@ -17,6 +17,35 @@ GameObject* Scene::AddRoot(std::unique_ptr<GameObject> go) {
     return raw;
 }
 
+bool Scene::Reparent(GameObject* go, GameObject* parent) {
+    if (!go || go->scene() != this || (parent && parent->scene() != this)) return false;
+    for (GameObject* a = parent; a; a = a->parent())
+        if (a == go) return false;
+    if (go->parent() == parent) return true;
+    const bool was = go->activeInHierarchy();
+    std::unique_ptr<GameObject> owned;
+    if (GameObject* old = go->parent()) {
+        owned = old->DetachChild(go);
+    } else {
+        for (auto it = roots_.begin(); it != roots_.end(); ++it)
+            if (it->get() == go) {
+                owned = std::move(*it);
+                roots_.erase(it);
+                break;
+            }
+    }
+    if (!owned) return false;
+    if (parent) {
+        parent->AddChild(std::move(owned));  // already in this scene: no second attach
+    } else {
+        roots_.push_back(std::move(owned));
+        go->RefreshHierarchy();
+    }
+    const bool now = go->activeInHierarchy();
+    if (was != now) go->RunActivation(now);
+    return true;
+}
+
 GameObject* Scene::Find(const std::string& path, bool activeOnly) const {
     return FindIn(roots_, path, activeOnly);
 }

@@ -25,6 +25,10 @@ public:
 
     // Takes ownership; activates the object when it is active.
     GameObject* AddRoot(std::unique_ptr<GameObject> go);
+    // Moves go, which is in this scene, under parent (null: to the roots). False when parent
+    // is go or below it, or belongs to another scene. Objects whose activity changes by the
+    // move hear OnEnable or OnDisable.
+    bool Reparent(GameObject* go, GameObject* parent);
     // "A/B/C" from a root, or a bare name: the first object of that name, depth first.
     GameObject* Find(const std::string& pathOrName, bool activeOnly = false) const;
     // The same search over any list of roots (scenes being built).
