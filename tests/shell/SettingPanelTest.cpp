@@ -8,7 +8,7 @@
 namespace wl::test {
 namespace {
 
-constexpr const char* kPanel = "Canvas/SettingPanel";
+constexpr const char* kSettingPanel = "Canvas/SettingPanel";
 
 // Stands for the selection scene that hooks the panel.
 class HookOwner : public Component {
@@ -20,18 +20,18 @@ protected:
     // The prefab in a selection-like scene, opened as the menu button opens it.
     void Open() {
         LoadWithPrefab("Panels/SettingPanel");
-        EXPECT_FALSE(Active(kPanel)) << "closed until the menu opens it";
-        panel = Find(kPanel)->GetComponent<SettingPanel>();
+        EXPECT_FALSE(Active(kSettingPanel)) << "closed until the menu opens it";
+        panel = Find(kSettingPanel)->GetComponent<SettingPanel>();
         ASSERT_NE(panel, nullptr);
-        Find(kPanel)->SetActive(true);
+        Find(kSettingPanel)->SetActive(true);
         Frames(1);
     }
     std::string Label(const std::string& path) { return Find(path)->GetComponent<Text>()->text; }
     std::string LanguageShown() {
-        return Label(kPanel + std::string("/Dialog/ChangeLanguage/languageText"));
+        return Label(kSettingPanel + std::string("/Dialog/ChangeLanguage/languageText"));
     }
     std::string Mode() {
-        return Label(kPanel + std::string("/Dialog/ChangeRecognationMode/recognationText"));
+        return Label(kSettingPanel + std::string("/Dialog/ChangeRecognationMode/recognationText"));
     }
     SettingPanel* panel = nullptr;
 };
@@ -52,8 +52,8 @@ TEST_F(SettingPanelTest, StartShowsTheCurrentValuesWithDocumentsClosed) {
         EXPECT_EQ(Errors(), 0);
         EXPECT_EQ(LanguageShown(), c.languageLabel);
         EXPECT_EQ(Mode(), c.modeLabel);
-        EXPECT_FALSE(Active(kPanel + std::string("/privacyPolicyPanel")));
-        EXPECT_FALSE(Active(kPanel + std::string("/userAgreementPanel")));
+        EXPECT_FALSE(Active(kSettingPanel + std::string("/privacyPolicyPanel")));
+        EXPECT_FALSE(Active(kSettingPanel + std::string("/userAgreementPanel")));
     }
 }
 
@@ -93,23 +93,23 @@ TEST_F(SettingPanelTest, DocumentsOpenFromThePanelAndCloseFromTheirView) {
     Open();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.view);
-        std::string view = kPanel + std::string("/") + c.view;
-        Tap(kPanel + std::string("/Dialog/") + c.op);
+        std::string view = kSettingPanel + std::string("/") + c.view;
+        Tap(kSettingPanel + std::string("/Dialog/") + c.op);
         EXPECT_TRUE(Active(view));
         Tap(view + "/Close");
         EXPECT_FALSE(Active(view));
-        EXPECT_TRUE(Active(kPanel));
+        EXPECT_TRUE(Active(kSettingPanel));
     }
 }
 
 TEST_F(SettingPanelTest, ReopeningKeepsAnOpenDocument) {
     Open();
-    Tap(kPanel + std::string("/Dialog/ShowPrivacyPolicy"));
-    Find(kPanel)->SetActive(false);
+    Tap(kSettingPanel + std::string("/Dialog/ShowPrivacyPolicy"));
+    Find(kSettingPanel)->SetActive(false);
     Frames(1);
-    Find(kPanel)->SetActive(true);
+    Find(kSettingPanel)->SetActive(true);
     Frames(1);
-    EXPECT_TRUE(Active(kPanel + std::string("/privacyPolicyPanel")));
+    EXPECT_TRUE(Active(kSettingPanel + std::string("/privacyPolicyPanel")));
 }
 
 TEST_F(SettingPanelTest, ShownHookFollowsOpenAndCloseWhileItsOwnerLives) {
@@ -121,18 +121,18 @@ TEST_F(SettingPanelTest, ShownHookFollowsOpenAndCloseWhileItsOwnerLives) {
     int id = panel->HookShown(ownerComponent, [&](bool shown) { unhooked.push_back(shown); });
     panel->Unhook(id);
 
-    Find(kPanel)->SetActive(false);
-    Find(kPanel)->SetActive(true);
+    Find(kSettingPanel)->SetActive(false);
+    Find(kSettingPanel)->SetActive(true);
     EXPECT_EQ(heard, (std::vector<bool>{false, true}));
     EXPECT_TRUE(unhooked.empty());
 
     owner->SetActive(false);
-    Find(kPanel)->SetActive(false);
+    Find(kSettingPanel)->SetActive(false);
     EXPECT_EQ(heard.size(), 2u) << "an inactive owner hears nothing";
     owner->SetActive(true);
     Destroy(owner);
     Frames(1);
-    Find(kPanel)->SetActive(true);
+    Find(kSettingPanel)->SetActive(true);
     EXPECT_EQ(heard.size(), 2u) << "a destroyed owner hears nothing";
 }
 

@@ -12,6 +12,7 @@
 #include "platform/desktop/net/CurlHttpClient.h"
 #include "tests/support/FullBacklogListener.h"
 #include "tests/support/HttpWait.h"
+#include "tests/support/PatternText.h"
 #include "tests/support/RawHttpServer.h"
 #include "tests/support/TempDir.h"
 
@@ -20,12 +21,6 @@ namespace {
 
 using test::RawHttpServer;
 using test::TempDir;
-
-std::string Bytes(size_t n) {
-    std::string s(n, '\0');
-    for (size_t i = 0; i < n; ++i) s[i] = static_cast<char>('a' + (i * 7) % 26);
-    return s;
-}
 
 std::string Length(size_t n) { return "Content-Length: " + std::to_string(n) + "\r\n"; }
 
@@ -96,7 +91,9 @@ TEST_P(CurlLimitsTest, SilentConnectionsEndAsErrors) {
         {"answers the head, then stalls",
          RawHttpServer::SendsThenStalls(RawHttpServer::OkHead(Length(5000))), 200},
         {"sends part of the body, then stalls",
-         RawHttpServer::SendsThenStalls(RawHttpServer::OkHead(Length(5000)) + Bytes(1500)), 200},
+         RawHttpServer::SendsThenStalls(RawHttpServer::OkHead(Length(5000)) +
+                                        test::PatternText(1500)),
+         200},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -118,7 +115,7 @@ TEST_P(CurlLimitsTest, ConnectionThatIsNeverEstablishedTimesOut) {
 
 TEST_P(CurlLimitsTest, SlowTransferThatKeepsMovingIsNotCutOff) {
     // 2 s in all, longer than the stall time, but never silent for long.
-    const std::string body = Bytes(20 * 300);
+    const std::string body = test::PatternText(20 * 300);
     RawHttpServer raw(RawHttpServer::Trickles(RawHttpServer::OkHead(Length(body.size())), body,
                                               300, 100));
     const Outcome out = Run(raw.Url(), Options(1));
@@ -129,7 +126,7 @@ TEST_P(CurlLimitsTest, SlowTransferThatKeepsMovingIsNotCutOff) {
 }
 
 TEST_P(CurlLimitsTest, OverallTimeOutStillBoundsAMovingTransfer) {
-    const std::string body = Bytes(40 * 300);  // 4 s of trickle against a 1 s bound
+    const std::string body = test::PatternText(40 * 300);  // 4 s of trickle against a 1 s bound
     RawHttpServer raw(RawHttpServer::Trickles(RawHttpServer::OkHead(Length(body.size())), body,
                                               300, 100));
     ExpectFailedCleanly(Run(raw.Url(), Options(1, 0, 1)), "timed out");
@@ -161,7 +158,7 @@ TEST_P(CurlLimitsTest, BodiesPastTheCapAreRefused) {
 }
 
 TEST_P(CurlLimitsTest, BodyOfExactlyTheCapArrives) {
-    const std::string body = Bytes(100000);
+    const std::string body = test::PatternText(100000);
     RawHttpServer raw(RawHttpServer::OkHead(Length(body.size())) + body);
     const Outcome out = Run(raw.Url(), Options(0, 0, 0, static_cast<int64_t>(body.size())));
     EXPECT_FALSE(out.error) << out.message;
@@ -253,7 +250,7 @@ TEST_F(CurlFreeSpaceTest, BodyThatDoesNotFitIsRefusedBeforeAndDuringTheTransfer)
     RawHttpServer endless(RawHttpServer::Endless(RawHttpServer::OkHead()));
     ExpectFailedCleanly(Run(endless), "body does not fit in the free space of");
 
-    const std::string fits = Bytes(1 << 20);
+    const std::string fits = test::PatternText(1 << 20);
     RawHttpServer small(RawHttpServer::OkHead(Length(fits.size())) + fits);
     const Outcome out = Run(small);
     EXPECT_FALSE(out.error) << out.message;

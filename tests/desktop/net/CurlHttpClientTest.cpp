@@ -6,18 +6,13 @@
 #include <string>
 
 #include "tests/support/HttpWait.h"
+#include "tests/support/PatternText.h"
 #include "tests/support/RawHttpServer.h"
 #include "platform/desktop/net/ContentServer.h"
 #include "tests/support/TempDir.h"
 
 namespace wl {
 namespace {
-
-std::string Blob(size_t n) {
-    std::string s(n, '\0');
-    for (size_t i = 0; i < n; ++i) s[i] = static_cast<char>('a' + (i * 7) % 26);
-    return s;
-}
 
 class CurlHttpClientTest : public ::testing::Test {
 protected:
@@ -30,7 +25,7 @@ protected:
 
     test::TempDir served_;
     test::TempDir data_;
-    const std::string story_ = Blob(300000);
+    const std::string story_ = test::PatternText(300000);
     ContentServer server_{served_.Path()};
     CurlHttpClient client_;
 };
@@ -135,11 +130,12 @@ INSTANTIATE_TEST_SUITE_P(
                          "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 4\r\n"
                          "Connection: close\r\n\r\noops",
                          0, 5, 500},
-            Misbehaviour{"short_body", kOkHead + "Content-Length: 5000\r\n\r\n" + Blob(1200), 0, 5,
+            Misbehaviour{"short_body",
+                         kOkHead + "Content-Length: 5000\r\n\r\n" + test::PatternText(1200), 0, 5,
                          200},
             Misbehaviour{"dropped_mid_chunked_body",
-                         kOkHead + "Transfer-Encoding: chunked\r\n\r\n400\r\n" + Blob(1024) +
-                             "\r\n400\r\n" + Blob(100),
+                         kOkHead + "Transfer-Encoding: chunked\r\n\r\n400\r\n" +
+                             test::PatternText(1024) + "\r\n400\r\n" + test::PatternText(100),
                          0, 5, 200},
             Misbehaviour{"slow_past_timeout", kOkHead + "Content-Length: 2\r\n\r\nok", 3000, 1, 0},
             Misbehaviour{"not_http", "SSH-2.0-OpenSSH\r\n", 0, 5, 0},
