@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 JOBS=$(nproc)
 # Many tests of the full build wait on real time (time-outs, trickled downloads, the window), so
-# those run two to a core; the core's tests keep to one.
+# those run two to a core; sanitized and emulated tests, slower and busy, keep to one.
 TEST_JOBS=$((2 * JOBS))
 START=$SECONDS
 stage() {
@@ -32,7 +32,7 @@ CC=clang CXX=clang++ BUILD_DIR=build-asan NINJA_TARGETS="unit_tests fuzz_all" \
   bash scripts/build.sh -DWORDLARK_SANITIZE=ON -DWORDLARK_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_UNITY_BUILD=ON
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$TEST_JOBS" -L unit
+  ctest --test-dir build-asan --output-on-failure -j "$JOBS" -L unit
 bash scripts/run-fuzz-corpora.sh build-asan
 
 stage "stage 4: the core with plain char unsigned, as on arm64 (x86-64: unit tests, fuzz corpora)"
