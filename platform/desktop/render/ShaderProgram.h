@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace wl {
+
+// One linked GLSL program made from a vertex and a fragment file. Sources are GLSL ES 3.00;
+// on desktop OpenGL their first line (the version) becomes desktop GLSL 3.30, so line numbers
+// in messages stay those of the files. Compile errors name the file and line.
+class ShaderProgram {
+public:
+    ShaderProgram() = default;
+    ~ShaderProgram();
+    ShaderProgram(const ShaderProgram&) = delete;
+    ShaderProgram& operator=(const ShaderProgram&) = delete;
+
+    // Compiles and links from the two files; false with every message "file:line: text".
+    bool Load(const std::string& vertexFile, const std::string& fragmentFile, bool es,
+              std::string& error);
+    // The same from sources in memory, named `vertexName` and `fragmentName` in messages.
+    bool Build(const std::string& vertexName, std::string vertexSource,
+               const std::string& fragmentName, std::string fragmentSource, bool es,
+               std::string& error);
+
+    unsigned id() const { return program_; }
+    // A uniform's location by name, -1 when the program has none (looked up once).
+    int Uniform(const std::string& name) const;
+
+    // Rewrites a driver's info log ("0:12(3): error: ...", "ERROR: 0:12: ...") so each
+    // message names the file and line: "shaders/lit.frag:12: error: ...".
+    static std::string NameLines(std::string_view log, const std::string& file);
+
+private:
+    unsigned program_ = 0;
+    mutable std::unordered_map<std::string, int> uniforms_;
+};
+
+}  // namespace wl
