@@ -1,5 +1,6 @@
 #include "platform/desktop/render/SdlWindow.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@ bool CtrlHeld() { return (SDL_GetModState() & KMOD_CTRL) != 0; }
 }  // namespace
 
 SdlWindow::~SdlWindow() {
+    if (gl_) SDL_GL_DeleteContext(gl_);
     if (target_) SDL_DestroyTexture(target_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -28,6 +30,7 @@ bool SdlWindow::Open(const Options& options, std::string& error) {
         return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (options.headless && options.opengl) return true;  // the renderer's own EGL context
     if (options.headless) {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32,
                                                   SDL_PIXELFORMAT_RGBA32);
@@ -50,6 +53,7 @@ bool SdlWindow::Open(const Options& options, std::string& error) {
                             kMonitorShare * static_cast<float>(usable.h) / options.height});
     int w = std::max(1, static_cast<int>(options.width * scale));
     int h = std::max(1, static_cast<int>(options.height * scale));
+    if (options.opengl) return OpenGl(w, h, error);
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
     if (!window_) {
@@ -80,6 +84,62 @@ bool SdlWindow::Open(const Options& options, std::string& error) {
     return true;
 }
 
+bool SdlWindow::OpenGl(int w, int h, std::string& error) {
+    // ES 3.0 first, as the phones run; desktop OpenGL 3.3 core runs the same shaders.
+    for (bool es : {true, false}) {
+        SDL_GL_ResetAttributes();
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                            es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, w, h,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL);
+        if (!window_) {
+            error = std::string("window: ") + SDL_GetError();
+            continue;
+        }
+        gl_ = SDL_GL_CreateContext(window_);
+        if (gl_ && SDL_GL_MakeCurrent(window_, gl_) == 0) {
+            es_ = es;
+            SDL_GL_SetSwapInterval(0);  // the frame loop keeps its own pace
+            return true;
+        }
+        error = std::string(es ? "OpenGL ES 3.0" : "OpenGL 3.3") + ": " + SDL_GetError();
+        if (gl_) SDL_GL_DeleteContext(gl_);
+        gl_ = nullptr;
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+    }
+    return false;
+}
+
+Rect SdlWindow::Letterbox(int screenWidth, int screenHeight, int windowWidth, int windowHeight) {
+    const float s = std::min(static_cast<float>(windowWidth) / screenWidth,
+                             static_cast<float>(windowHeight) / screenHeight);
+    const float w = screenWidth * s, h = screenHeight * s;
+    return {(windowWidth - w) / 2, (windowHeight - h) / 2, w, h};
+}
+
+void SdlWindow::Present(unsigned fbo, int width, int height) {
+    if (!window_ || !gl_) return;
+    int ww = 0, wh = 0;
+    SDL_GL_GetDrawableSize(window_, &ww, &wh);
+    Rect box = Letterbox(width, height, ww, wh);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glViewport(0, 0, ww, wh);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+    glBlitFramebuffer(0, 0, width, height, static_cast<GLint>(box.x), static_cast<GLint>(box.y),
+                      static_cast<GLint>(box.x + box.width), static_cast<GLint>(box.y + box.height),
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    SDL_GL_SwapWindow(window_);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+}
+
 void SdlWindow::PumpEvents() {
     if (!window_) return;
     SDL_Event e;
@@ -87,6 +147,13 @@ void SdlWindow::PumpEvents() {
 }
 
 Vector2 SdlWindow::ToScreen(int x, int y) const {
+    if (gl_) {  // window points to the profile's pixels, through the letterbox
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        Rect box = Letterbox(options_.width, options_.height, ww, wh);
+        x = static_cast<int>((static_cast<float>(x) - box.x) * options_.width / box.width);
+        y = static_cast<int>((static_cast<float>(y) - box.y) * options_.height / box.height);
+    }
     int cx = std::clamp(x, 0, options_.width - 1);
     int cy = std::clamp(y, 0, options_.height - 1);
     return {static_cast<float>(cx), static_cast<float>(options_.height - 1 - cy)};

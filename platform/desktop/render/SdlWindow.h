@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/desktop/render/GlContext.h"
 #include "platform/engine/core/MathTypes.h"
 #include "platform/services/RgbaImage.h"
 
@@ -15,8 +16,10 @@ namespace wl {
 
 // The app's screen. Drawing always goes to a picture of the profile's full resolution: in a
 // window that picture is then shown scaled to fit the monitor, headless it is a software
-// surface, so both draw the same pixels and screenshots are full size either way.
-class SdlWindow {
+// surface, so both draw the same pixels and screenshots are full size either way. With
+// `opengl` the window carries an OpenGL context instead (ES 3.0, or desktop OpenGL 3.3 where
+// the driver has no ES) and shows a framebuffer drawn elsewhere; headless it has nothing.
+class SdlWindow : public GlContext {
 public:
     struct Options {
         int width = 0;   // the profile's screen, pixels
@@ -24,6 +27,7 @@ public:
         std::string title = "Wordlark";
         bool headless = false;
         bool softwareRenderer = false;  // in a window too, for pixels equal to headless ones
+        bool opengl = false;
     };
     // Positions are screen pixels with the origin at the bottom left.
     struct Hooks {
@@ -34,7 +38,7 @@ public:
     };
 
     SdlWindow() = default;
-    ~SdlWindow();
+    ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
@@ -52,12 +56,20 @@ public:
     // The drawn picture at full resolution.
     bool ReadPixels(RgbaImage& out) const;
 
+    // The OpenGL window's context (current after Open).
+    bool es() const override { return es_; }
+    // Shows the framebuffer scaled to fit the window, letterboxed, and swaps.
+    void Present(unsigned fbo, int width, int height) override;
+    // Where the full-resolution picture lies in a window of that size: x, y, width, height.
+    static Rect Letterbox(int screenWidth, int screenHeight, int windowWidth, int windowHeight);
+
     int width() const { return options_.width; }
     int height() const { return options_.height; }
     bool headless() const { return options_.headless; }
     bool softwareRenderer() const { return software_; }
 
 private:
+    bool OpenGl(int w, int h, std::string& error);
     Vector2 ToScreen(int x, int y) const;
     void MouseDown(Vector2 p, bool twoFingers);
     void MouseMove(Vector2 p);
@@ -70,6 +82,8 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* target_ = nullptr;
     SDL_Surface* surface_ = nullptr;
+    void* gl_ = nullptr;  // SDL_GLContext
+    bool es_ = true;
     bool software_ = false;
     bool videoStarted_ = false;
     bool pressed_ = false;

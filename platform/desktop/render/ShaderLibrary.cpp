@@ -1,109 +1,91 @@
 #include "platform/desktop/render/ShaderLibrary.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace wl {
 
+namespace fs = std::filesystem;
+
 namespace {
 
-using json = nlohmann::json;
-
-// An object member, or an empty object when it is missing or not an object.
-const json& Section(const json& doc, const char* key) {
-    static const json empty = json::object();
-    auto it = doc.find(key);
-    return it != doc.end() && it->is_object() ? *it : empty;
-}
-
-bool ReadState(const json& entry, ShaderLibrary::State& state, std::string& error) {
-    state.queue = entry.value("queue", 2000);
-    state.depthWrite = entry.value("depthWrite", true);
-    state.colorWrite = entry.value("colorWrite", true);
-    const std::string blend = entry.value("blend", std::string("none"));
-    if (blend == "none")
-        state.blend = ShaderLibrary::Blend::None;
-    else if (blend == "alpha")
-        state.blend = ShaderLibrary::Blend::Alpha;
-    else if (blend == "additive")
-        state.blend = ShaderLibrary::Blend::Additive;
-    else {
-        error = "unknown blend \"" + blend + "\"";
+bool ReadText(const fs::path& path, std::string& out, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path.string() + ": cannot be read";
         return false;
     }
-    return true;
-}
-
-bool Compile(const std::string& dir, const std::string& name, const json& entry, bool es,
-             std::map<std::string, std::unique_ptr<ShaderLibrary::Shader>>& into,
-             std::string& error) {
-    auto shader = std::make_unique<ShaderLibrary::Shader>();
-    shader->name = name;
-    if (!entry.is_object() || !entry.contains("vertex") || !entry.contains("fragment") ||
-        !entry["vertex"].is_string() || !entry["fragment"].is_string()) {
-        error = dir + "/shaders.json: \"" + name + "\" needs a vertex and a fragment file";
-        return false;
-    }
-    if (!ReadState(entry, shader->state, error)) {
-        error = dir + "/shaders.json: \"" + name + "\": " + error;
-        return false;
-    }
-    const std::string vertex = dir + "/" + entry["vertex"].get<std::string>();
-    const std::string fragment = dir + "/" + entry["fragment"].get<std::string>();
-    if (!shader->program.Load(vertex, fragment, es, error)) return false;
-    into[name] = std::move(shader);
+    std::ostringstream s;
+    s << in.rdbuf();
+    out = s.str();
     return true;
 }
 
 }  // namespace
 
-bool ShaderLibrary::Load(const std::string& dir, bool es, std::string& error) {
-    const std::string table = dir + "/shaders.json";
-    std::ifstream in(table);
-    if (!in) {
-        error = table + ": cannot be read";
-        return false;
-    }
-    json doc = json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        error = table + ": not a JSON object";
-        return false;
-    }
-    shaders_.clear();
-    passes_.clear();
-    defaults_.clear();
-    try {
-        for (auto& [name, value] : Section(doc, "defaults").items()) {
-            Default d{name, {}};
-            if (value.is_number())
-                d.value.push_back(value.get<float>());
-            else
-                d.value = value.get<std::vector<float>>();
-            if (d.value.size() != 1 && d.value.size() != 4) {
-                error = table + ": default \"" + name + "\" must be one or four numbers";
-                return false;
-            }
-            defaults_.push_back(std::move(d));
+bool ShaderLibrary::Defaults(const std::string& source, const std::string& file,
+                             std::vector<Default>& out, std::string& error) {
+    std::istringstream lines(source);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        const size_t mark = line.find("// default");
+        if (mark == std::string::npos || line.rfind("uniform ", 0) != 0) continue;
+        std::istringstream decl(line.substr(0, mark));
+        std::string keyword, type, name;
+        decl >> keyword >> type >> name;
+        if (!name.empty() && name.back() == ';') name.pop_back();
+        std::istringstream numbers(line.substr(mark + 10));
+        Default d{name, {}};
+        for (float v; numbers >> v;) d.value.push_back(v);
+        if (name.empty() || d.value.empty() || d.value.size() > 4) {
+            error = file + ":" + std::to_string(number) + ": a default needs 1 to 4 numbers";
+            return false;
         }
-    } catch (const json::exception&) {
-        error = table + ": defaults must be numbers";
+        out.push_back(std::move(d));
+    }
+    return true;
+}
+
+bool ShaderLibrary::Load(const std::string& dir, bool es, std::string& error) {
+    shaders_.clear();
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) {
+        error = dir + ": no shader folder";
         return false;
     }
-    for (auto& [name, entry] : Section(doc, "shaders").items())
-        if (!Compile(dir, name, entry, es, shaders_, error)) return false;
-    for (auto& [name, entry] : Section(doc, "passes").items())
-        if (!Compile(dir, name, entry, es, passes_, error)) return false;
+    std::vector<fs::path> fragments;
+    for (const auto& entry : fs::recursive_directory_iterator(dir, ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".frag")
+            fragments.push_back(entry.path());
+    std::sort(fragments.begin(), fragments.end());
+    for (const fs::path& fragment : fragments) {
+        fs::path vertex = fragment;
+        vertex.replace_extension(".vert");
+        if (!fs::exists(vertex, ec)) vertex = fs::path(dir) / kSharedVertex;
+        std::string vertexSource, fragmentSource;
+        if (!ReadText(vertex, vertexSource, error) || !ReadText(fragment, fragmentSource, error))
+            return false;
+        auto shader = std::make_unique<Shader>();
+        shader->name = fs::relative(fragment, dir, ec).replace_extension().generic_string();
+        if (!Defaults(vertexSource, vertex.string(), shader->defaults, error) ||
+            !Defaults(fragmentSource, fragment.string(), shader->defaults, error) ||
+            !shader->program.Build(vertex.string(), std::move(vertexSource), fragment.string(),
+                                   std::move(fragmentSource), es, error))
+            return false;
+        shaders_[shader->name] = std::move(shader);
+    }
+    if (shaders_.empty()) {
+        error = dir + ": no shaders";
+        return false;
+    }
     return true;
 }
 
 const ShaderLibrary::Shader* ShaderLibrary::Find(const std::string& name) const {
     auto it = shaders_.find(name);
     return it == shaders_.end() ? nullptr : it->second.get();
-}
-
-const ShaderLibrary::Shader* ShaderLibrary::Pass(const std::string& name) const {
-    auto it = passes_.find(name);
-    return it == passes_.end() ? nullptr : it->second.get();
 }
 
 std::vector<std::string> ShaderLibrary::names() const {

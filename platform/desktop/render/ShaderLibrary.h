@@ -8,46 +8,39 @@
 
 namespace wl {
 
-// Every shader of assets/shaders, compiled at load from the table shaders.json: the material
-// shaders by the names materials use, with the render state they start with, and the
-// renderer's own passes (interface, colour grading).
+// Every shader under assets/shaders, compiled at load. A shader's name is its path there
+// without the ending ("Legacy Shaders/Diffuse" is "Legacy Shaders/Diffuse.frag"); its vertex
+// stage is the .vert beside it, or the shared Mesh.vert when it has none. Uniforms say what a
+// material that does not set them draws with, on their own line:
+//     uniform vec4 _Color;  // default 1 1 1 1
+// (textures left unset are plain white).
 class ShaderLibrary {
 public:
-    enum class Blend { None, Alpha, Additive };
-    struct State {
-        int queue = 2000;
-        Blend blend = Blend::None;
-        bool depthWrite = true;
-        bool colorWrite = true;
+    struct Default {
+        std::string name;
+        std::vector<float> value;  // 1 to 4 numbers
     };
     struct Shader {
         std::string name;
         ShaderProgram program;
-        State state;
-    };
-    // A property value a material that does not set it draws with.
-    struct Default {
-        std::string name;
-        std::vector<float> value;  // 1 or 4 numbers
+        std::vector<Default> defaults;
     };
 
-    // Reads dir/shaders.json and compiles every program in it; false with the first error
-    // (naming the file and line) when any does not compile or the table is broken.
+    // Compiles every shader in dir; false with the first error, naming the file and line.
     bool Load(const std::string& dir, bool es, std::string& error);
 
     // Null when no shader has that name.
     const Shader* Find(const std::string& name) const;
-    const Shader* Pass(const std::string& name) const;
-    const std::vector<Default>& defaults() const { return defaults_; }
     std::vector<std::string> names() const;
 
-    // Transparent queues draw back to front after everything opaque.
-    static bool Transparent(int queue) { return queue > 2500; }
+    // The defaults a source declares (see above); a malformed one is an error naming the line.
+    static bool Defaults(const std::string& source, const std::string& file,
+                         std::vector<Default>& out, std::string& error);
+
+    static constexpr const char* kSharedVertex = "Mesh.vert";
 
 private:
     std::map<std::string, std::unique_ptr<Shader>> shaders_;
-    std::map<std::string, std::unique_ptr<Shader>> passes_;
-    std::vector<Default> defaults_;
 };
 
 }  // namespace wl

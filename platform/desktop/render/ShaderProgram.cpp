@@ -3,25 +3,11 @@
 #include <GLES3/gl3.h>
 
 #include <cctype>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 namespace wl {
 
 namespace {
-
-bool ReadText(const std::string& path, std::string& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot be read";
-        return false;
-    }
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return true;
-}
 
 // Desktop GLSL 3.30 accepts the ES sources once their version line says so.
 void ForDesktop(std::string& source) {
@@ -127,14 +113,6 @@ std::string ShaderProgram::NameLines(std::string_view log, const std::string& fi
         }
     }
     return out;
-}
-
-bool ShaderProgram::Load(const std::string& vertexFile, const std::string& fragmentFile, bool es,
-                         std::string& error) {
-    std::string vertex, fragment;
-    if (!ReadText(vertexFile, vertex, error) || !ReadText(fragmentFile, fragment, error))
-        return false;
-    return Build(vertexFile, std::move(vertex), fragmentFile, std::move(fragment), es, error);
 }
 
 bool ShaderProgram::Build(const std::string& vertexName, std::string vertexSource,

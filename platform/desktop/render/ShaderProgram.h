@@ -5,7 +5,7 @@
 
 namespace wl {
 
-// One linked GLSL program made from a vertex and a fragment file. Sources are GLSL ES 3.00;
+// One linked GLSL program made from a vertex and a fragment source. Sources are GLSL ES 3.00;
 // on desktop OpenGL their first line (the version) becomes desktop GLSL 3.30, so line numbers
 // in messages stay those of the files. Compile errors name the file and line.
 class ShaderProgram {
@@ -15,10 +15,8 @@ public:
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;
 
-    // Compiles and links from the two files; false with every message "file:line: text".
-    bool Load(const std::string& vertexFile, const std::string& fragmentFile, bool es,
-              std::string& error);
-    // The same from sources in memory, named `vertexName` and `fragmentName` in messages.
+    // Compiles and links; false with every message "file:line: text", the files named
+    // `vertexName` and `fragmentName`.
     bool Build(const std::string& vertexName, std::string vertexSource,
                const std::string& fragmentName, std::string fragmentSource, bool es,
                std::string& error);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "tests/support/GlTestContext.h"
 #include "tests/support/MediaFiles.h"
@@ -29,21 +31,23 @@ TEST_F(ShaderLibraryTest, EveryShaderOfTheAppCompilesOnOpenGlEs) {
     ShaderLibrary library;
     std::string error;
     ASSERT_TRUE(library.Load(test::SourcePath("assets/shaders"), true, error)) << error;
-    for (const char* name : {"Unlit/Texture", "Standard", "Unlit/Transparent", "DepthMask",
-                             "Custom/ARShadow"})
+    for (const char* name : {"Unlit/Texture", "Unlit/Transparent", "Legacy Shaders/Diffuse",
+                             "DepthMask", "Custom/ARShadow", "Hidden/UI", "Hidden/ColorGrading",
+                             "Hidden/ShadowDepth"})
         EXPECT_NE(library.Find(name), nullptr) << name;
-    EXPECT_NE(library.Pass("UI"), nullptr);
-    EXPECT_NE(library.Pass("ColorGrading"), nullptr);
+    EXPECT_EQ(library.Find("Mesh"), nullptr) << "a vertex stage alone is no shader";
     EXPECT_EQ(library.Find("Nonexistent"), nullptr);
-    const auto* mask = library.Find("DepthMask");
-    ASSERT_NE(mask, nullptr);
-    EXPECT_FALSE(mask->state.colorWrite);
-    EXPECT_TRUE(mask->state.depthWrite);
-    const auto* glass = library.Find("Unlit/Transparent");
-    ASSERT_NE(glass, nullptr);
-    EXPECT_TRUE(ShaderLibrary::Transparent(glass->state.queue));
-    EXPECT_EQ(glass->state.blend, ShaderLibrary::Blend::Alpha);
-    EXPECT_GE(glass->program.Uniform("_Color"), 0);
+    const auto* unlit = library.Find("Unlit/Texture");
+    ASSERT_NE(unlit, nullptr);
+    EXPECT_GE(unlit->program.Uniform("_Color"), 0);
+    EXPECT_GE(unlit->program.Uniform("uModel"), 0) << "the shared vertex stage";
+    std::map<std::string, std::vector<float>> defaults;
+    for (const auto& d : unlit->defaults) defaults[d.name] = d.value;
+    EXPECT_EQ(defaults["_Color"], (std::vector<float>{1, 1, 1, 1}));
+    EXPECT_EQ(defaults["_MainTex_ST"], (std::vector<float>{1, 1, 0, 0}));
+    const auto* catcher = library.Find("Custom/ARShadow");
+    ASSERT_NE(catcher, nullptr);
+    EXPECT_GE(catcher->program.Uniform("uShadowMatrix"), 0) << "its own vertex stage";
 }
 
 // Where a driver offers no ES, a window runs desktop OpenGL 3.3 with the same files.
@@ -55,49 +59,57 @@ TEST_F(ShaderLibraryTest, TheSameShadersCompileOnDesktopOpenGl) {
         EXPECT_FALSE(desktop.es());
         ShaderLibrary library;
         EXPECT_TRUE(library.Load(test::SourcePath("assets/shaders"), false, error)) << error;
-        EXPECT_NE(library.Find("Standard"), nullptr);
+        EXPECT_NE(library.Find("Legacy Shaders/Diffuse"), nullptr);
     }
     ASSERT_TRUE(context_->MakeCurrent());
 }
 
 TEST_F(ShaderLibraryTest, ACompileErrorNamesTheFileAndLine) {
     test::TempDir dir;
-    Write(dir / "shaders.json",
-          R"({"shaders": {"Broken": {"vertex": "ok.vert", "fragment": "broken.frag"}}})");
-    Write(dir / "ok.vert", kVertex);
-    Write(dir / "broken.frag",
+    Write(dir / "Mesh.vert", kVertex);
+    std::filesystem::create_directories(dir / "Sub");
+    Write(dir / "Sub/Broken.frag",
           "#version 300 es\nprecision mediump float;\nout vec4 c;\n"
           "void main() {\n  c = undefinedThing;\n}\n");
     ShaderLibrary library;
     std::string error;
     EXPECT_FALSE(library.Load(dir.Path(), true, error));
-    EXPECT_NE(error.find(dir / "broken.frag:5: "), std::string::npos) << error;
+    EXPECT_NE(error.find(dir / "Sub/Broken.frag:5: "), std::string::npos) << error;
     EXPECT_NE(error.find("undefinedThing"), std::string::npos) << error;
 }
 
-TEST_F(ShaderLibraryTest, BrokenTablesAndMissingFilesAreNamed) {
+TEST_F(ShaderLibraryTest, MissingPiecesAndBadDefaultsAreNamed) {
+    const char* kFragment = "#version 300 es\nprecision mediump float;\nout vec4 c;\n"
+                            "void main() { c = vec4(1.0); }\n";
     struct Case {
-        const char* table;
-        const char* expected;
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> files;
+        std::string expected;
     };
     const Case cases[] = {
-        {"not json", "shaders.json: not a JSON object"},
-        {R"({"shaders": {"A": {"vertex": "ok.vert"}}})", "\"A\" needs a vertex and a fragment"},
-        {R"({"shaders": {"A": {"vertex": "ok.vert", "fragment": "gone.frag"}}})",
-         "gone.frag: cannot be read"},
-        {R"({"shaders": {"A": {"vertex": "ok.vert", "fragment": "ok.vert", "blend": "x"}}})",
-         "unknown blend \"x\""},
-        {R"({"defaults": {"_Color": [1, 2]}})", "\"_Color\" must be one or four numbers"},
+        {"empty folder", {}, ": no shaders"},
+        {"no shared vertex stage", {{"A.frag", kFragment}}, "Mesh.vert: cannot be read"},
+        {"default without numbers",
+         {{"Mesh.vert", kVertex},
+          {"A.frag", std::string("#version 300 es\nuniform vec4 _Color; // default x\n")}},
+         "A.frag:2: a default needs 1 to 4 numbers"},
+        {"five numbers",
+         {{"Mesh.vert", kVertex},
+          {"A.frag", std::string("uniform vec4 _C; // default 1 2 3 4 5\n")}},
+         "A.frag:1: a default needs 1 to 4 numbers"},
     };
     for (const Case& c : cases) {
         test::TempDir dir;
-        Write(dir / "shaders.json", c.table);
-        Write(dir / "ok.vert", kVertex);
+        for (const auto& [name, text] : c.files) Write(dir / name, text);
         ShaderLibrary library;
         std::string error;
-        EXPECT_FALSE(library.Load(dir.Path(), true, error)) << c.table;
-        EXPECT_NE(error.find(c.expected), std::string::npos) << c.table << " -> " << error;
+        EXPECT_FALSE(library.Load(dir.Path(), true, error)) << c.what;
+        EXPECT_NE(error.find(c.expected), std::string::npos) << c.what << " -> " << error;
     }
+    ShaderLibrary library;
+    std::string error;
+    EXPECT_FALSE(library.Load("/nonexistent/shaders", true, error));
+    EXPECT_NE(error.find("no shader folder"), std::string::npos) << error;
 }
 
 TEST(ShaderProgramNameLinesTest, DriverMessagesBecomeFileAndLine) {

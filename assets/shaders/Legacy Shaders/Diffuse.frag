@@ -1,10 +1,10 @@
 #version 300 es
-// Simple lit: one directional light plus ambient (Lambert), over the tinted main texture.
+// Simple lit: one directional light plus ambient (Lambert) over the tinted main texture.
 precision mediump float;
 
 uniform sampler2D _MainTex;
-uniform vec4 _Color;
-uniform vec3 uLightDirection;  // the way the light travels, world space, unit length
+uniform vec4 _Color;           // default 1 1 1 1
+uniform vec3 uLightDirection;  // the way the light shines, world space, unit length
 uniform vec3 uLightColor;      // colour times intensity
 uniform vec3 uAmbient;
 

@@ -1,5 +1,6 @@
 #version 300 es
-// Meshes of the world pass: positions, normals and texture coordinates in model space.
+// The vertex stage every mesh shader without one of its own shares: positions, normals and
+// texture coordinates in object space, to clip space and world-space normals.
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -7,7 +8,7 @@ layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
-uniform vec4 _MainTex_ST;  // tiling (xy) and offset (zw) of the main texture
+uniform vec4 _MainTex_ST;  // default 1 1 0 0 (tiling xy, offset zw)
 
 out vec3 vNormal;
 out vec2 vUv;

@@ -1,5 +1,5 @@
 #version 300 es
-// One triangle over the whole screen, with texture coordinates 0..1 across it.
+// Colour grading: one triangle over the whole target, with texture coordinates 0..1 across it.
 out vec2 vUv;
 
 void main() {

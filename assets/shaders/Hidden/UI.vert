@@ -4,7 +4,7 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 
-uniform vec2 uScreenSize;
+uniform vec2 uScreenSize;  // pixels
 
 out vec2 vUv;
 out vec4 vColor;
