@@ -32,7 +32,7 @@ DESKTOP = {
     "script": ["render", "media", "net", "device"],
 }
 DESKTOP_ONLY_HEADERS = re.compile(
-    r"^(SDL|curl/|httplib|ft2build|freetype|hb|harfbuzz|png|turbojpeg|jpeglib|libav|libsw|"
+    r"^(SDL|curl/|microhttpd|ft2build|freetype|hb|harfbuzz|png|turbojpeg|jpeglib|libav|libsw|"
     r"fontconfig|GL|GLES|EGL)")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 

@@ -4,8 +4,8 @@ set -euo pipefail
 PKGS=(
   build-essential cmake ninja-build pkg-config ccache clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libfmt-dev nlohmann-json3-dev libtinyxml2-dev
-  libcurl4-openssl-dev libcpp-httplib-dev nginx-light
+  libfmt-dev nlohmann-json3-dev libtinyxml2-dev libglm-dev
+  libcurl4-openssl-dev libmicrohttpd-dev nginx-light
   ffmpeg fonts-dejavu-core
   libegl-dev libgles-dev libgl1-mesa-dri libegl-mesa0
   libsdl2-dev libfreetype-dev libharfbuzz-dev libfontconfig-dev fonts-noto-cjk

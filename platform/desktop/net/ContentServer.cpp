@@ -1,35 +1,36 @@
 #include "platform/desktop/net/ContentServer.h"
 
-#include <httplib.h>
+#include <microhttpd.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <vector>
+#include <cerrno>
+#include <cstring>
+#include <string_view>
 
+#include "platform/desktop/net/ContentTree.h"
 #include "platform/engine/core/Log.h"
 
 namespace wl {
 
-namespace fs = std::filesystem;
+struct ContentServer::Site {
+    Site(const std::string& root, const std::string& prefix) : tree(root, prefix) {}
+    ContentTree tree;
+    std::string rewriteFrom;
+    std::string baseUrl;
+};
 
 namespace {
 
-std::vector<std::string> Segments(const std::string& path) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t slash = path.find('/', start);
-        if (slash == std::string::npos) slash = path.size();
-        if (slash > start) out.push_back(path.substr(start, slash - start));
-        start = slash + 1;
-    }
-    return out;
-}
-
-const char* MimeOf(const fs::path& file) {
-    const std::string ext = file.extension().string();
+const char* MimeOf(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    const size_t dot = path.rfind('.');
+    const std::string_view ext =
+        dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)
+            ? std::string_view()
+            : path.substr(dot);
     if (ext == ".xml") return "application/xml";
     if (ext == ".csv") return "text/csv; charset=utf-8";
     if (ext == ".json") return "application/json";
@@ -45,6 +46,74 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
     return text;
 }
 
+bool ReadAll(int fd, uint64_t size, std::string& out) {
+    out.resize(size);
+    size_t got = 0;
+    while (got < out.size()) {
+        const ssize_t n = ::pread(fd, out.data() + got, out.size() - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        got += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+MHD_Result Queue(MHD_Connection* c, unsigned status, MHD_Response* response) {
+    if (!response) return MHD_NO;
+    const MHD_Result ok = MHD_queue_response(c, status, response);
+    MHD_destroy_response(response);
+    return ok;
+}
+
+MHD_Result Empty(MHD_Connection* c, unsigned status) {
+    MHD_Response* r = MHD_create_response_from_buffer(0, nullptr, MHD_RESPMEM_PERSISTENT);
+    if (r && status == MHD_HTTP_METHOD_NOT_ALLOWED) MHD_add_response_header(r, "Allow", "GET, HEAD");
+    return Queue(c, status, r);
+}
+
+MHD_Result Answer(void* cls, MHD_Connection* c, const char* url, const char* method, const char*,
+                  const char*, size_t* uploadSize, void** state) {
+    const std::string_view verb(method);
+    const bool read = verb == MHD_HTTP_METHOD_GET || verb == MHD_HTTP_METHOD_HEAD;
+    // The first call only announces the head; answering then would close a keep-alive
+    // connection. A body sent along is read and dropped.
+    static int headSeen;
+    if (!*state && read) {
+        *state = &headSeen;
+        return MHD_YES;
+    }
+    if (*uploadSize != 0) {
+        *uploadSize = 0;
+        return MHD_YES;
+    }
+    if (!read) return Empty(c, MHD_HTTP_METHOD_NOT_ALLOWED);
+    const auto& site = *static_cast<const ContentServer::Site*>(cls);
+    std::string relative;
+    ContentTree::File file = site.tree.Open(url, &relative);
+    if (!file) return Empty(c, MHD_HTTP_NOT_FOUND);
+    const char* mime = MimeOf(relative);
+    MHD_Response* r = nullptr;
+    if (!site.rewriteFrom.empty() && std::string_view(mime) == "application/xml") {
+        std::string text;
+        if (!ReadAll(file.Fd(), file.Size(), text)) return Empty(c, MHD_HTTP_INTERNAL_SERVER_ERROR);
+        text = ReplaceAll(std::move(text), site.rewriteFrom, site.baseUrl);
+        r = MHD_create_response_from_buffer(text.size(), text.data(), MHD_RESPMEM_MUST_COPY);
+    } else {
+        // The response owns the descriptor from here on and sends it with sendfile.
+        r = MHD_create_response_from_fd64(file.Size(), file.Fd());
+        if (r) file.Release();
+    }
+    if (r) MHD_add_response_header(r, MHD_HTTP_HEADER_CONTENT_TYPE, mime);
+    return Queue(c, MHD_HTTP_OK, r);
+}
+
+// Paths reach Answer as sent, so that the tree alone decides what an escape may mean.
+size_t KeepEscapes(void*, MHD_Connection*, char* s) { return std::strlen(s); }
+
+std::string UrlHost(const std::string& host) {
+    return host.find(':') != std::string::npos ? "[" + host + "]" : host;
+}
+
 }  // namespace
 
 ContentServer::ContentServer(std::string root, std::string prefix)
@@ -52,104 +121,70 @@ ContentServer::ContentServer(std::string root, std::string prefix)
 
 ContentServer::~ContentServer() { Stop(); }
 
-std::string ContentServer::Resolve(const std::string& requestPath) const {
-    const std::vector<std::string> prefix = Segments(prefix_);
-    const std::vector<std::string> parts = Segments(requestPath);
-    if (parts.size() <= prefix.size()) return {};
-    for (size_t i = 0; i < prefix.size(); ++i) {
-        if (parts[i] != prefix[i]) return {};
+int ContentServer::Listen(int port) const {
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_NUMERICSERV;
+    addrinfo* found = nullptr;
+    if (::getaddrinfo(host_.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) return -1;
+    int fd = ::socket(found->ai_family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    // SO_REUSEADDR only: SO_REUSEPORT would let a second server share a taken port instead of
+    // noticing it.
+    int yes = 1;
+    if (fd >= 0) ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    if (fd >= 0 && found->ai_family == AF_INET6) {
+        ::setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &yes, sizeof yes);
     }
-    fs::path file(root_);
-    for (size_t i = prefix.size(); i < parts.size(); ++i) {
-        const std::string& p = parts[i];
-        if (p == "." || p == ".." || p.find('\\') != std::string::npos ||
-            p.find('\0') != std::string::npos) {
-            return {};
-        }
-        file /= p;
+    // A deep backlog keeps a burst of connections from being refused or delayed.
+    if (fd >= 0 && (::bind(fd, found->ai_addr, found->ai_addrlen) != 0 ||
+                    ::listen(fd, kListenBacklog) != 0)) {
+        ::close(fd);
+        fd = -1;
     }
-    std::error_code ec;
-    // A symbolic link inside the tree must not lead out of it either.
-    const fs::path realRoot = fs::weakly_canonical(root_, ec);
-    const fs::path realFile = fs::weakly_canonical(file, ec);
-    if (ec) return {};
-    auto [rootEnd, fileIt] = std::mismatch(realRoot.begin(), realRoot.end(), realFile.begin(),
-                                           realFile.end());
-    if (rootEnd != realRoot.end()) return {};
-    if (!fs::is_regular_file(realFile, ec)) return {};
-    return realFile.string();
+    ::freeaddrinfo(found);
+    return fd;
 }
 
 int ContentServer::Start(int port, bool fallbackToFree, const std::string& host) {
     Stop();
     host_ = host;
-    server_ = std::make_unique<httplib::Server>();
-    // Without it small responses wait on delayed ACKs for tens of milliseconds.
-    server_->set_tcp_nodelay(true);
-    // An idle keep-alive connection holds Stop() for the whole keep-alive time (5 s), which
-    // every app exit would pay; loopback connections are cheap to open again.
-    server_->set_keep_alive_max_count(1);
-    // The library's default adds SO_REUSEPORT, which would let a second server share a taken
-    // port instead of noticing it.
-    server_->set_socket_options([](socket_t sock) {
-        int yes = 1;
-        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
-    });
-    server_->Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
-        const std::string file = Resolve(req.path);
-        if (file.empty()) {
-            res.status = 404;
-            return;
-        }
-        if (!rewriteFrom_.empty() && fs::path(file).extension() == ".xml") {
-            std::ifstream in(file, std::ios::binary);
-            std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-            if (!in.good() && !in.eof()) {
-                res.status = 500;
-                return;
-            }
-            res.set_content(ReplaceAll(std::move(text), rewriteFrom_, BaseUrl()), MimeOf(file));
-            return;
-        }
-        std::error_code ec;
-        const auto size = static_cast<size_t>(fs::file_size(file, ec));
-        if (ec) {
-            res.status = 404;
-            return;
-        }
-        auto in = std::make_shared<std::ifstream>(file, std::ios::binary);
-        res.set_content_provider(
-            size, MimeOf(file),
-            [in](size_t offset, size_t length, httplib::DataSink& sink) {
-                std::vector<char> buf(std::min<size_t>(length, 64 * 1024));
-                in->seekg(static_cast<std::streamoff>(offset));
-                in->read(buf.data(), static_cast<std::streamsize>(buf.size()));
-                const auto got = static_cast<size_t>(in->gcount());
-                if (got == 0) return false;
-                sink.write(buf.data(), got);
-                return true;
-            });
-    });
-    int bound = -1;
-    if (port > 0 && server_->bind_to_port(host, port)) bound = port;
-    if (bound < 0 && (port <= 0 || fallbackToFree)) bound = server_->bind_to_any_port(host);
-    if (bound <= 0) {
+    int fd = port > 0 ? Listen(port) : -1;
+    if (fd < 0 && (port <= 0 || fallbackToFree)) fd = Listen(0);
+    sockaddr_storage addr{};
+    socklen_t len = sizeof addr;
+    if (fd < 0 || ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+        if (fd >= 0) ::close(fd);
         Log::Error("[ContentServer] cannot bind {0}:{1}", host, port);
-        server_.reset();
-        port_ = -1;
         return -1;
     }
-    port_ = bound;
+    port_ = ntohs(addr.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6&>(addr).sin6_port
+                                             : reinterpret_cast<sockaddr_in&>(addr).sin_port);
     rewriteFrom_.clear();
-    if (port > 0 && bound != port) {
-        rewriteFrom_ = "http://" + (host.find(':') != std::string::npos ? "[" + host + "]" : host) +
-                       ":" + std::to_string(port) + prefix_;
+    if (port > 0 && port_ != port) {
+        rewriteFrom_ = "http://" + UrlHost(host) + ":" + std::to_string(port) + prefix_;
     }
-    listenEnded_ = false;
-    thread_ = std::thread([this, srv = server_.get()] {
-        srv->listen_after_bind();
-        listenEnded_ = true;
-    });
+    site_ = std::make_unique<Site>(root_, prefix_);
+    site_->rewriteFrom = rewriteFrom_;
+    site_->baseUrl = BaseUrl();
+    if (!site_->tree.IsOpen()) Log::Warning("[ContentServer] cannot open {0}", root_);
+    // A thread per connection, started on accept, up to kMaxConnections: an idle client holds
+    // only its own thread, never a request behind it. Per connection, sendfile then moves 2 MB
+    // a call (an event loop gets 128 KB), as fast as nginx on large files.
+    daemon_ = MHD_start_daemon(
+        MHD_USE_THREAD_PER_CONNECTION | MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_POLL |
+            MHD_USE_TURBO,
+        0, nullptr, nullptr, &Answer, site_.get(), MHD_OPTION_LISTEN_SOCKET, fd,
+        MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(kMaxConnections),
+        MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(idleTimeoutSeconds_),
+        MHD_OPTION_THREAD_STACK_SIZE, kThreadStackBytes, MHD_OPTION_UNESCAPE_CALLBACK,
+        &KeepEscapes, nullptr, MHD_OPTION_END);
+    if (!daemon_) {
+        ::close(fd);
+        site_.reset();
+        port_ = -1;
+        Log::Error("[ContentServer] cannot serve on {0}:{1}", host, port);
+        return -1;
+    }
     Log::Info("[ContentServer] serving {0} at {1}", root_, BaseUrl());
     if (!rewriteFrom_.empty()) {
         Log::Info("[ContentServer] manifests point {0} at {1}", rewriteFrom_, BaseUrl());
@@ -158,20 +193,16 @@ int ContentServer::Start(int port, bool fallbackToFree, const std::string& host)
 }
 
 void ContentServer::Stop() {
-    if (!server_) return;
-    // stop() only works once the listen loop is running.
-    while (!server_->is_running() && !listenEnded_) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    server_->stop();
-    if (thread_.joinable()) thread_.join();
-    server_.reset();
+    if (!daemon_) return;
+    // Closes every connection at once, idle keep-alive ones included.
+    MHD_stop_daemon(daemon_);
+    daemon_ = nullptr;
+    site_.reset();
     port_ = -1;
 }
 
 std::string ContentServer::BaseUrl() const {
-    const bool v6 = host_.find(':') != std::string::npos;
-    return "http://" + (v6 ? "[" + host_ + "]" : host_) + ":" + std::to_string(port_) + prefix_;
+    return "http://" + UrlHost(host_) + ":" + std::to_string(port_) + prefix_;
 }
 
 }  // namespace wl

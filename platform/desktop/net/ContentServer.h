@@ -1,19 +1,22 @@
 #pragma once
-#include <atomic>
+#include <cstddef>
 #include <memory>
 #include <string>
-#include <thread>
 
-namespace httplib {
-class Server;
-}
+struct MHD_Daemon;
 
 namespace wl {
 
 // Static file server for the content tree: GET prefix + relative path serves root/path.
-// Runs on its own thread; binds the loopback address only.
+// libmicrohttpd with a thread for each connection, so idle or slow clients hold up nobody;
+// bodies go out with sendfile. Binds the loopback address only.
 class ContentServer {
 public:
+    static constexpr int kDefaultIdleTimeoutSeconds = 10;
+    static constexpr int kListenBacklog = 1024;
+    static constexpr int kMaxConnections = 1024;
+    static constexpr size_t kThreadStackBytes = 256 * 1024;
+
     explicit ContentServer(std::string root, std::string prefix = "/magic/");
     ~ContentServer();
     ContentServer(const ContentServer&) = delete;
@@ -30,20 +33,24 @@ public:
     std::string BaseUrl() const;
     // The base URL replaced in served .xml files; empty when nothing is rewritten.
     const std::string& RewrittenBase() const { return rewriteFrom_; }
+    // A connection that moves no byte for this long is closed, whether it idles between
+    // requests or stalls inside one. Applies from the next Start.
+    void SetIdleTimeout(int seconds) { idleTimeoutSeconds_ = seconds; }
 
-    // The file for a request path, or empty when the path is outside the prefix, climbs out of
-    // root, or names no regular file. Doubled slashes are accepted.
-    std::string Resolve(const std::string& requestPath) const;
+    // What the serving thread reads; fixed while it runs.
+    struct Site;
 
 private:
+    int Listen(int port) const;
+
     std::string root_;
     std::string prefix_;
     std::string host_;
     int port_ = -1;
+    int idleTimeoutSeconds_ = kDefaultIdleTimeoutSeconds;
     std::string rewriteFrom_;
-    std::unique_ptr<httplib::Server> server_;
-    std::thread thread_;
-    std::atomic<bool> listenEnded_{false};
+    std::unique_ptr<Site> site_;
+    MHD_Daemon* daemon_ = nullptr;
 };
 
 }  // namespace wl

@@ -270,7 +270,8 @@ void CurlRequest::Finish(int curlCode) {
         } else {
             error_ = errbuf_[0] ? errbuf_ : curl_easy_strerror(code);
         }
-    } else if (status_ >= 400) {
+    } else if (status_ < 200 || status_ >= 300) {
+        // Only a 2xx with a body is the file; a redirect curl did not follow is not.
         error_ = "HTTP " + std::to_string(status_);
     } else {
         curl_off_t expected = -1, got = 0;

@@ -6,6 +6,7 @@ namespace wl {
 namespace {
 
 // Decodes one UTF-8 sequence at i; malformed bytes come out as U+FFFD one at a time.
+// Overlong forms, surrogates and values past U+10FFFF are malformed too.
 char32_t Decode(std::string_view s, size_t& i) {
     auto b = static_cast<unsigned char>(s[i]);
     int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
@@ -21,6 +22,11 @@ char32_t Decode(std::string_view s, size_t& i) {
             return 0xFFFD;
         }
         c = (c << 6) | (n & 0x3F);
+    }
+    static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < kLeast[len] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+        ++i;
+        return 0xFFFD;
     }
     i += len;
     return c;

@@ -142,7 +142,14 @@ INSTANTIATE_TEST_SUITE_P(
                              "\r\n400\r\n" + Bytes(100),
                          0, 5, 200},
             Misbehaviour{"slow_past_timeout", kOkHead + "Content-Length: 2\r\n\r\nok", 3000, 1, 0},
-            Misbehaviour{"not_http", "SSH-2.0-OpenSSH\r\n", 0, 5, 0}),
+            Misbehaviour{"not_http", "SSH-2.0-OpenSSH\r\n", 0, 5, 0},
+            // Neither is the file: an empty manifest or story must not replace the old one.
+            Misbehaviour{"redirect_without_location",
+                         "HTTP/1.1 301 Moved Permanently\r\nContent-Length: 0\r\n"
+                         "Connection: close\r\n\r\n",
+                         0, 5, 301},
+            Misbehaviour{"status_below_100", "HTTP/244 1.0\r\nContent-Length: 2\r\n"
+                         "Connection: close\r\n\r\nok", 0, 5, 44}),
         ::testing::Bool()),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).label) +

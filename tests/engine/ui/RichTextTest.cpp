@@ -27,6 +27,11 @@ TEST(RichTextTest, CharactersVisibilityAndTagColours) {
         {"markup off keeps tags", "<b>a</b>", false, U"<b>a</b>", "vvvvvvvv", "--------"},
         {"bad colour stays text", "<color=#12>a", true, U"<color=#12>a", "vvvvvvvvvvvv", "------------"},
         {"malformed utf-8 becomes replacement", "a\xff", true, U"a\uFFFD", "vv", "--"},
+        {"past U+10FFFF, byte by byte", "\xf7\x83\x83\x83", true, U"\uFFFD\uFFFD\uFFFD\uFFFD",
+         "vvvv", "----"},
+        {"overlong slash", "\xc0\xaf", true, U"\uFFFD\uFFFD", "vv", "--"},
+        {"surrogate half", "\xed\xa0\x80", true, U"\uFFFD\uFFFD\uFFFD", "vvv", "---"},
+        {"largest code point kept", "\xf4\x8f\xbf\xbf", true, U"\U0010FFFF", "v", "-"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

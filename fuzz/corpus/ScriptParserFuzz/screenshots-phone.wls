@@ -1,0 +1,47 @@
+# Pictures of every state a phone user meets: the startup video, the privacy consent, the
+# selection in summary and detail mode, the settings panel, a download with its progress bar
+# (the content server trickles the file) and the quit panel. They go to the screenshot
+# directory and are checked for size, content and the progress bar's colour.
+# args: --profile phone --host http://127.0.0.1:$(cat "$DATA/slow.port")/magic
+# before: rm -f "$SHOTS"/phone-*.png
+# before: python3 "$E2E/tools/slow-content-server.py" "$E2E/../../samples/server" "$DATA/slow.port" $PPID >/dev/null 2>&1
+# after: bash "$E2E/tools/check-screenshots.sh" "$SHOTS" 1080 1920 phone start privacy summary detail settings downloading:#4CAF50 quit
+until-log "Scene loaded: Start" 2
+wait 1
+screenshot phone-start
+until-scene SelectStoryPhone 20
+until-log "CurrentStoryContent::InitWithStoryDataItem(1)" 30
+wait 1
+expect-active PrivacyPanel true
+screenshot phone-privacy
+tap OnOK
+wait 1
+expect-active textSummary true
+screenshot phone-summary
+tap buttonEnterDetail
+wait 1
+expect-active textDetail true
+screenshot phone-detail
+tap buttonExitDetail
+wait 1
+tap ShowSettingPanel
+wait 1
+expect-active SettingPanel true
+screenshot phone-settings
+tap ShowSettingPanel
+wait 1
+tap buttonPlayOrDownload
+wait 1.5
+expect-active sliderProgress true
+expect-text sliderProgress "下载中..."
+screenshot phone-downloading
+until-log "校验成功" 30
+frames 2
+expect-text buttonPlayOrDownload "开始"
+load-scene Story
+until-scene Story 2
+system-message 1 "\"Wordlark\"需要获取\"相机\"权限才能正常使用，请在\"Wordlark\"权限中开启\"相机\"权限。"
+until-scene Quit 2
+frames 2
+expect-active okButton true
+screenshot phone-quit

@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace wl {
+
+// What a draw command samples. Plain data: the backend resolves it to a GPU texture it keeps.
+// In every kind texture coordinates are picture space: (0, 0) is the picture's top-left texel,
+// v grows downwards (rows uploaded top row first need no flip; a backend flips its own render
+// targets so they read the same way).
+struct TextureRef {
+    enum class Kind : uint8_t {
+        None,       // no texture: the vertex colour alone (sample as opaque white)
+        File,       // a PNG or JPEG file, `name` its full path (sprites, material textures)
+        GlyphPage,  // page `page` of the text-shaping service's glyph atlas: one coverage byte
+                    // per texel, drawn as the vertex colour with alpha × coverage
+        Named,      // a picture made at run time by name (`name`): a camera's render target,
+                    // a video player's target, the camera picture
+    };
+
+    Kind kind = Kind::None;
+    std::string name;
+    int page = 0;
+    // File: what the pixels belong to (the Sprite or texture asset). A backend keeps a
+    // weak_ptr to it and drops the GPU texture once it has expired (scene changes).
+    std::shared_ptr<const void> owner;
+
+    static TextureRef File(std::string path, std::shared_ptr<const void> owner) {
+        return {Kind::File, std::move(path), 0, std::move(owner)};
+    }
+    static TextureRef Glyphs(int page) { return {Kind::GlyphPage, {}, page, nullptr}; }
+    static TextureRef Named(std::string name) { return {Kind::Named, std::move(name), 0, nullptr}; }
+
+    bool empty() const { return kind == Kind::None; }
+    // The same texture: commands with equal references may share one batch.
+    bool operator==(const TextureRef& o) const {
+        return kind == o.kind && page == o.page && name == o.name && owner == o.owner;
+    }
+};
+
+}  // namespace wl
