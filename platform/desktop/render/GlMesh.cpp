@@ -3,6 +3,10 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/world/Mesh.h"
 
 namespace wl {
 
@@ -12,17 +16,22 @@ GlMesh::~GlMesh() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
-void GlMesh::Upload(const std::vector<float>& positions, const std::vector<float>& normals,
-                    const std::vector<float>& uvs, const std::vector<uint32_t>& indices) {
-    const std::size_t count = positions.size() / 3;
+void GlMesh::Upload(const Mesh& mesh) {
+    const std::size_t count = mesh.positions.size();
+    // Indices past the vertices would read outside the buffer: such a mesh draws nothing.
+    for (uint32_t i : mesh.indices)
+        if (i >= count) {
+            indexCount_ = 0;
+            return;
+        }
     std::vector<float> interleaved(count * 8, 0.f);
     for (std::size_t i = 0; i < count; ++i) {
         float* v = &interleaved[i * 8];
-        for (int k = 0; k < 3; ++k) v[k] = positions[i * 3 + k];
-        if (normals.size() >= (i + 1) * 3)
-            for (int k = 0; k < 3; ++k) v[3 + k] = normals[i * 3 + k];
-        if (uvs.size() >= (i + 1) * 2)
-            for (int k = 0; k < 2; ++k) v[6 + k] = uvs[i * 2 + k];
+        for (int k = 0; k < 3; ++k) v[k] = mesh.positions[i][k];
+        if (i < mesh.normals.size())
+            for (int k = 0; k < 3; ++k) v[3 + k] = mesh.normals[i][k];
+        if (i < mesh.uvs.size())
+            for (int k = 0; k < 2; ++k) v[6 + k] = mesh.uvs[i][k];
     }
     if (!vao_) {
         glGenVertexArrays(1, &vao_);
@@ -34,8 +43,8 @@ void GlMesh::Upload(const std::vector<float>& positions, const std::vector<float
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)),
                  interleaved.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4),
-                 indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * 4),
+                 mesh.indices.data(), GL_STATIC_DRAW);
     const GLsizei stride = 8 * sizeof(float);
     for (GLuint a = 0; a < 3; ++a) {
         static const GLint sizes[] = {3, 3, 2};
@@ -45,7 +54,7 @@ void GlMesh::Upload(const std::vector<float>& positions, const std::vector<float
                               reinterpret_cast<void*>(offsets[a] * sizeof(float)));
     }
     glBindVertexArray(0);
-    indexCount_ = static_cast<int>(indices.size());
+    indexCount_ = static_cast<int>(mesh.indices.size());
 }
 
 void GlMesh::Draw() const {

@@ -1,8 +1,8 @@
 #pragma once
-#include <cstdint>
-#include <vector>
 
 namespace wl {
+
+class Mesh;
 
 // A mesh in GPU buffers: interleaved position, normal and texture coordinate (attributes 0, 1
 // and 2 of the mesh shaders) and 32-bit triangle indices.
@@ -13,9 +13,9 @@ public:
     GlMesh(const GlMesh&) = delete;
     GlMesh& operator=(const GlMesh&) = delete;
 
-    // positions and normals: three floats a vertex; uvs: two (either may be empty: zeros).
-    void Upload(const std::vector<float>& positions, const std::vector<float>& normals,
-                const std::vector<float>& uvs, const std::vector<uint32_t>& indices);
+    // Missing normals or texture coordinates upload as zeros; a mesh with an index past its
+    // vertices draws nothing.
+    void Upload(const Mesh& mesh);
     void Draw() const;
 
     int indexCount() const { return indexCount_; }

@@ -7,8 +7,7 @@
 
 namespace wl {
 
-void GlTextureCache::SetTarget(const std::string& name, unsigned texture, int width,
-                               int height) {
+void GlTextureCache::SetTarget(const std::string& name, unsigned texture, int width, int height) {
     targets_[name] = {texture, false, true, width, height, true};
 }
 
@@ -73,10 +72,20 @@ GlTextureCache::Resolved GlTextureCache::Resolve(const TextureRef& ref) {
     return {};
 }
 
+unsigned GlTextureCache::white() {
+    if (!white_) {
+        const uint8_t texel[4] = {255, 255, 255, 255};
+        white_.Upload(texel, 1, 1, GlTexture::Format::Rgba, false);
+    }
+    return white_.id();
+}
+
 void GlTextureCache::Prune() {
     for (auto it = files_.begin(); it != files_.end();) {
-        if (!it->second.ownerless && it->second.owner.expired()) it = files_.erase(it);
-        else ++it;
+        if (!it->second.ownerless && it->second.owner.expired())
+            it = files_.erase(it);
+        else
+            ++it;
     }
 }
 

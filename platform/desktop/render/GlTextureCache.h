@@ -31,8 +31,7 @@ public:
         bool bottomUp = false;
     };
 
-    GlTextureCache(const ImageDecoder& decoder, const RenderTextures* pictures,
-                   TextShaping* text)
+    GlTextureCache(const ImageDecoder& decoder, const RenderTextures* pictures, TextShaping* text)
         : decoder_(decoder), pictures_(pictures), text_(text) {}
 
     void set_text(TextShaping* text) { text_ = text; }
@@ -41,6 +40,8 @@ public:
     void RemoveTarget(const std::string& name);
 
     Resolved Resolve(const TextureRef& ref);
+    // One opaque white texel: what an unset texture samples as.
+    unsigned white();
     // Drops file textures whose owners are gone (scene changes).
     void Prune();
     size_t fileCount() const { return files_.size(); }
@@ -66,6 +67,7 @@ private:
     std::map<std::string, Uploaded> named_;
     std::vector<Uploaded> pages_;
     std::map<std::string, Resolved> targets_;
+    GlTexture white_;
 };
 
 }  // namespace wl

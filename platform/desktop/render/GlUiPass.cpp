@@ -54,19 +54,12 @@ GlUiPass::GlUiPass() {
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<void*>(offsetof(Vertex, r)));
     glBindVertexArray(0);
-    const uint8_t white[4] = {255, 255, 255, 255};
-    glGenTextures(1, &white_);
-    glBindTexture(GL_TEXTURE_2D, white_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
 GlUiPass::~GlUiPass() {
     glDeleteBuffers(1, &vbo_);
     glDeleteBuffers(1, &ibo_);
     glDeleteVertexArrays(1, &vao_);
-    glDeleteTextures(1, &white_);
 }
 
 void GlUiPass::Draw(const UiDrawList& list, GlTextureCache& textures,
@@ -102,8 +95,10 @@ void GlUiPass::Draw(const UiDrawList& list, GlTextureCache& textures,
         if (!started || s.coverage != current.coverage) glUniform1i(coverageAt, s.coverage);
         if (!started || s.flipV != current.flipV) glUniform1i(flipAt, s.flipV);
         if (!started || s.blend != current.blend) {
-            if (s.blend) glEnable(GL_BLEND);
-            else glDisable(GL_BLEND);
+            if (s.blend)
+                glEnable(GL_BLEND);
+            else
+                glDisable(GL_BLEND);
         }
         if (!started || !(s.clip == current.clip)) {
             if (s.clip.enabled) {
@@ -135,7 +130,7 @@ void GlUiPass::Draw(const UiDrawList& list, GlTextureCache& textures,
             s.flipV = t.bottomUp;
             s.blend = !(c.solidVertices && t.opaque && !t.coverage);
         } else {
-            s.texture = white_;
+            s.texture = textures.white();
             s.blend = !c.solidVertices;
         }
         s.clip = c.clip;

@@ -24,7 +24,7 @@ public:
     int drawCalls() const { return drawCalls_; }
 
 private:
-    unsigned vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
+    unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
     size_t vertexCapacity_ = 0, indexCapacity_ = 0;
     int drawCalls_ = 0;
 };

@@ -145,7 +145,52 @@ bool ShaderProgram::Build(const std::string& vertexName, std::string vertexSourc
     if (program_) glDeleteProgram(program_);
     program_ = program;
     uniforms_.clear();
+    Introspect();
     return true;
+}
+
+void ShaderProgram::Introspect() {
+    active_.clear();
+    GLint count = 0;
+    glGetProgramiv(program_, GL_ACTIVE_UNIFORMS, &count);
+    glUseProgram(program_);
+    int units = 0;
+    for (GLint i = 0; i < count; ++i) {
+        char name[256];
+        GLsizei length = 0;
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(program_, static_cast<GLuint>(i), sizeof name, &length, &size, &type,
+                           name);
+        Active a;
+        a.name.assign(name, static_cast<size_t>(length));
+        if (a.name.size() > 3 && a.name.compare(a.name.size() - 3, 3, "[0]") == 0)
+            a.name.resize(a.name.size() - 3);
+        a.location = glGetUniformLocation(program_, a.name.c_str());
+        a.type = type;
+        if (type == GL_SAMPLER_2D) {
+            a.unit = units++;
+            glUniform1i(a.location, a.unit);
+        }
+        uniforms_[a.name] = a.location;
+        active_.push_back(std::move(a));
+    }
+    glUseProgram(0);
+}
+
+int ShaderProgram::Active::components() const {
+    switch (type) {
+        case GL_FLOAT:
+            return 1;
+        case GL_FLOAT_VEC2:
+            return 2;
+        case GL_FLOAT_VEC3:
+            return 3;
+        case GL_FLOAT_VEC4:
+            return 4;
+        default:
+            return 0;
+    }
 }
 
 int ShaderProgram::Uniform(const std::string& name) const {

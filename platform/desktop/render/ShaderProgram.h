@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace wl {
 
@@ -21,7 +22,18 @@ public:
                const std::string& fragmentName, std::string fragmentSource, bool es,
                std::string& error);
 
+    // An active uniform: its location, GL type and, for samplers, the texture unit it reads
+    // (given at link, one unit each in declaration order).
+    struct Active {
+        std::string name;
+        int location = -1;
+        unsigned type = 0;
+        int unit = -1;
+        int components() const;  // 1 to 4 for float and vector types, 0 otherwise
+    };
+
     unsigned id() const { return program_; }
+    const std::vector<Active>& uniforms() const { return active_; }
     // A uniform's location by name, -1 when the program has none (looked up once).
     int Uniform(const std::string& name) const;
 
@@ -30,7 +42,9 @@ public:
     static std::string NameLines(std::string_view log, const std::string& file);
 
 private:
+    void Introspect();
     unsigned program_ = 0;
+    std::vector<Active> active_;
     mutable std::unordered_map<std::string, int> uniforms_;
 };
 

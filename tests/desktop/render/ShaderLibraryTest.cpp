@@ -1,11 +1,10 @@
-#include "platform/desktop/render/ShaderLibrary.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
 
+#include "platform/desktop/render/ShaderLibrary.h"
 #include "tests/support/GlTestContext.h"
 #include "tests/support/MediaFiles.h"
 #include "tests/support/TempDir.h"
@@ -31,9 +30,9 @@ TEST_F(ShaderLibraryTest, EveryShaderOfTheAppCompilesOnOpenGlEs) {
     ShaderLibrary library;
     std::string error;
     ASSERT_TRUE(library.Load(test::SourcePath("assets/shaders"), true, error)) << error;
-    for (const char* name : {"Unlit/Texture", "Unlit/Transparent", "Legacy Shaders/Diffuse",
-                             "DepthMask", "Custom/ARShadow", "Hidden/UI", "Hidden/ColorGrading",
-                             "Hidden/ShadowDepth"})
+    for (const char* name :
+         {"Unlit/Texture", "Unlit/Transparent", "Legacy Shaders/Diffuse", "DepthMask",
+          "Custom/ARShadow", "Hidden/UI", "Hidden/ColorGrading", "Hidden/ShadowDepth"})
         EXPECT_NE(library.Find(name), nullptr) << name;
     EXPECT_EQ(library.Find("Mesh"), nullptr) << "a vertex stage alone is no shader";
     EXPECT_EQ(library.Find("Nonexistent"), nullptr);
@@ -79,8 +78,9 @@ TEST_F(ShaderLibraryTest, ACompileErrorNamesTheFileAndLine) {
 }
 
 TEST_F(ShaderLibraryTest, MissingPiecesAndBadDefaultsAreNamed) {
-    const char* kFragment = "#version 300 es\nprecision mediump float;\nout vec4 c;\n"
-                            "void main() { c = vec4(1.0); }\n";
+    const char* kFragment =
+        "#version 300 es\nprecision mediump float;\nout vec4 c;\n"
+        "void main() { c = vec4(1.0); }\n";
     struct Case {
         const char* what;
         std::vector<std::pair<std::string, std::string>> files;
