@@ -2,16 +2,15 @@
 
 #include <SDL.h>
 
-#include "platform/desktop/render/GlyphAtlas.h"
 #include "platform/desktop/render/RenderTextures.h"
 #include "platform/engine/core/Log.h"
-#include "platform/engine/ui/Sprite.h"
+#include "platform/engine/ui/TextShaping.h"
 #include "platform/services/ImageDecoder.h"
 
 namespace wl {
 
 SdlTextureCache::~SdlTextureCache() {
-    for (auto& [key, s] : sprites_)
+    for (auto& [key, s] : files_)
         if (s.texture) SDL_DestroyTexture(s.texture);
     for (auto& [name, u] : named_)
         if (u.texture) SDL_DestroyTexture(u.texture);
@@ -39,21 +38,23 @@ SDL_Texture* SdlTextureCache::Upload(Uploaded& slot, const uint8_t* rgba, int wi
     return slot.texture;
 }
 
-SDL_Texture* SdlTextureCache::ForSprite(const std::shared_ptr<Sprite>& sprite) {
-    if (!sprite) return nullptr;
-    auto it = sprites_.find(sprite.get());
-    if (it != sprites_.end() && it->second.sprite.lock() == sprite) return it->second.texture;
-    if (it != sprites_.end() && it->second.texture) SDL_DestroyTexture(it->second.texture);
-    SpriteTexture entry{sprite, nullptr};
+SDL_Texture* SdlTextureCache::ForFile(const std::string& path,
+                                      const std::shared_ptr<const void>& owner) {
+    if (!owner) return nullptr;
+    auto it = files_.find(owner.get());
+    if (it != files_.end() && it->second.owner.lock() == owner && it->second.path == path)
+        return it->second.texture;
+    if (it != files_.end() && it->second.texture) SDL_DestroyTexture(it->second.texture);
+    FileTexture entry{owner, path, nullptr};
     RgbaImage pixels;
     std::string error;
-    if (decoder_.DecodeFile(sprite->file, pixels, error)) {
+    if (decoder_.DecodeFile(path, pixels, error)) {
         Uploaded slot;
         entry.texture = Upload(slot, pixels.pixels.data(), pixels.width, pixels.height, 1);
     } else {
         Log::Warning("Picture not shown: {0}", error);
     }
-    sprites_[sprite.get()] = entry;
+    files_[owner.get()] = entry;
     return entry.texture;
 }
 
@@ -64,26 +65,27 @@ SDL_Texture* SdlTextureCache::ForNamed(const RenderTextures& textures, const std
                   e->revision);
 }
 
-SDL_Texture* SdlTextureCache::ForGlyphPage(const GlyphAtlas& atlas, int page) {
-    if (page < 0 || page >= atlas.pageCount()) return nullptr;
+SDL_Texture* SdlTextureCache::ForGlyphPage(const TextShaping& shaping, int page) {
+    TextShaping::Page p = shaping.PageAt(page);
+    if (!p.coverage || p.size <= 0) return nullptr;
     if (pages_.size() <= static_cast<size_t>(page)) pages_.resize(static_cast<size_t>(page) + 1);
     Uploaded& slot = pages_[static_cast<size_t>(page)];
-    const GlyphAtlas::Page& p = atlas.page(page);
     if (slot.texture && slot.revision == p.revision) return slot.texture;
     // White ink whose alpha is the coverage: vertex colours tint it.
-    scratch_.resize(p.coverage.size() * 4);
-    for (size_t i = 0; i < p.coverage.size(); ++i) {
+    const size_t texels = static_cast<size_t>(p.size) * static_cast<size_t>(p.size);
+    scratch_.resize(texels * 4);
+    for (size_t i = 0; i < texels; ++i) {
         scratch_[4 * i] = scratch_[4 * i + 1] = scratch_[4 * i + 2] = 255;
         scratch_[4 * i + 3] = p.coverage[i];
     }
-    return Upload(slot, scratch_.data(), atlas.pageSize(), atlas.pageSize(), p.revision);
+    return Upload(slot, scratch_.data(), p.size, p.size, p.revision);
 }
 
 void SdlTextureCache::Prune() {
-    for (auto it = sprites_.begin(); it != sprites_.end();) {
-        if (it->second.sprite.expired()) {
+    for (auto it = files_.begin(); it != files_.end();) {
+        if (it->second.owner.expired()) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = sprites_.erase(it);
+            it = files_.erase(it);
         } else {
             ++it;
         }

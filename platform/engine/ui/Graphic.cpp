@@ -4,6 +4,7 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/RectTransform.h"
 #include "platform/engine/core/Registry.h"
+#include "platform/engine/ui/RectMask2D.h"
 
 namespace wl {
 
@@ -16,7 +17,9 @@ Canvas* Graphic::canvas() const { return Canvas::RootOf(gameObject()); }
 bool Graphic::Raycast(Vector2 p) const {
     if (!raycastTarget || !isActiveAndEnabled()) return false;
     auto* rt = rectTransform();
-    return rt && rt->ScreenRect().Contains(p);
+    if (!rt || !rt->ScreenRect().Contains(p)) return false;
+    Rect clip;  // what a mask hides cannot be touched either
+    return !RectMask2D::ClipAt(gameObject(), clip) || clip.Contains(p);
 }
 
 void Graphic::Register(Registry& r) {

@@ -8,6 +8,7 @@
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RawImage.h"
+#include "platform/engine/ui/RectMask2D.h"
 #include "platform/engine/core/Registry.h"
 #include "platform/engine/ui/Selectable.h"
 #include "platform/engine/ui/Slider.h"
@@ -22,6 +23,7 @@ void UiClasses::Register(Registry& r) {
     Graphic::Register(r);
     Image::Register(r);
     RawImage::Register(r);
+    RectMask2D::Register(r);
     Text::Register(r);
     Selectable::Register(r);
     Button::Register(r);

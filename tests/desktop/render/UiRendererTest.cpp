@@ -13,6 +13,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/media/MediaClasses.h"
 #include "platform/engine/ui/RawImage.h"
+#include "platform/engine/ui/RectMask2D.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/media/VideoPlayer.h"
 #include "tests/support/TempDir.h"
@@ -127,6 +128,20 @@ TEST_F(UiRendererTest, HigherSortingOrderLiesOnTopAndGroupsFade) {
     faded->SetActive(false);
     Draw();
     EXPECT_EQ(At(50, 50), Of({0, 1, 0, 1}));
+}
+
+TEST_F(UiRendererTest, MaskCutsWhatItsSubtreeDrawsAtItsEdges) {
+    GameObject* view = AddRect(AddCanvas("C"), "view", {100, 100, 200, 100});
+    view->AddComponent<RectMask2D>();
+    AddImage(view, {-50, -50, 400, 200}, {1, 0, 0, 1});
+    AddImage(AddCanvas("D", 1), {0, 0, 50, 50}, {0, 0, 1, 1});
+    Draw();
+    EXPECT_EQ(At(100, 100), Of({1, 0, 0, 1}));
+    EXPECT_EQ(At(299, 199), Of({1, 0, 0, 1}));
+    EXPECT_EQ(At(99, 150), Of(kGrey));
+    EXPECT_EQ(At(300, 150), Of(kGrey));
+    EXPECT_EQ(At(150, 200), Of(kGrey));
+    EXPECT_EQ(At(10, 10), Of({0, 0, 1, 1}));  // the clip ends with its subtree
 }
 
 TEST_F(UiRendererTest, TextInksInsideItsBoxInEachCharactersColour) {

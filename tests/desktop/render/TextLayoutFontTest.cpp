@@ -1,38 +1,42 @@
-#include "platform/desktop/render/TextShaper.h"
+#include "platform/engine/ui/TextLayout.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "platform/desktop/render/DesktopTextShaping.h"
 #include "platform/desktop/render/FontLocator.h"
-#include "platform/desktop/render/LineBreakRules.h"
+#include "platform/engine/ui/LineBreakRules.h"
 
 namespace wl {
 namespace {
 
-// One font and atlas for the suite: opening a CJK collection is the slow part.
-class TextShaperTest : public ::testing::Test {
+// Layout on the desktop's real shaping (HarfBuzz, FreeType, the installed CJK font). One
+// shaping service for the suite: opening a CJK collection is the slow part.
+class TextLayoutFontTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        auto file = FontLocator::FindCjk();
-        ASSERT_TRUE(file) << "no CJK-capable font installed";
-        face_ = std::make_unique<FontFace>();
+        shaping_ = std::make_unique<DesktopTextShaping>();
         std::string error;
+        ASSERT_TRUE(shaping_->LoadDefaultFont(error)) << error;
+        auto file = FontLocator::FindCjk();
+        ASSERT_TRUE(file);
+        face_ = std::make_unique<FontFace>();
         ASSERT_TRUE(face_->Load(file->path, file->index, error)) << error;
-        atlas_ = std::make_unique<GlyphAtlas>(*face_);
     }
     static void TearDownTestSuite() {
-        atlas_.reset();
+        shaping_.reset();
         face_.reset();
     }
+    static const GlyphAtlas& atlas() { return *shaping_->atlas(); }
 
-    static TextShaper::Layout Shape(const std::string& text, float width = 0,
+    static TextLayout::Layout Shape(const std::string& text, float width = 0,
                                     TextAnchor anchor = TextAnchor::UpperLeft, float height = 0,
                                     float spacing = 1, int size = 32) {
-        TextShaper shaper(*face_, *atlas_);
-        TextShaper::Request r;
-        r.characters = TextShaper::FromUtf8(text);
+        TextLayout shaper(*shaping_);
+        TextLayout::Request r;
+        r.characters = TextLayout::FromUtf8(text);
         r.fontSize = size;
         r.width = width;
         r.height = height;
@@ -41,33 +45,33 @@ protected:
         return shaper.Shape(r);
     }
     // How much ink the atlas holds under a quad.
-    static long Ink(const TextShaper::Quad& q) {
-        const auto& page = atlas_->page(q.page);
-        int size = atlas_->pageSize();
+    static long Ink(const TextLayout::Quad& q) {
+        const auto& page = atlas().page(q.page);
+        int size = atlas().pageSize();
         long sum = 0;
         for (int y = static_cast<int>(q.v0 * size); y < static_cast<int>(q.v1 * size); ++y)
             for (int x = static_cast<int>(q.u0 * size); x < static_cast<int>(q.u1 * size); ++x)
                 sum += page.coverage[static_cast<size_t>(y * size + x)];
         return sum;
     }
-    static std::u32string LineText(const std::string& text, const TextShaper::Line& line) {
-        auto chars = TextShaper::FromUtf8(text);
+    static std::u32string LineText(const std::string& text, const TextLayout::Line& line) {
+        auto chars = TextLayout::FromUtf8(text);
         std::u32string s;
         for (int i = line.begin; i < line.end; ++i) s += chars[static_cast<size_t>(i)].code;
         return s;
     }
 
-    static std::unique_ptr<FontFace> face_;
-    static std::unique_ptr<GlyphAtlas> atlas_;
+    static std::unique_ptr<DesktopTextShaping> shaping_;
+    static std::unique_ptr<FontFace> face_;  // the same font, for what it covers
 };
-std::unique_ptr<FontFace> TextShaperTest::face_;
-std::unique_ptr<GlyphAtlas> TextShaperTest::atlas_;
+std::unique_ptr<DesktopTextShaping> TextLayoutFontTest::shaping_;
+std::unique_ptr<FontFace> TextLayoutFontTest::face_;
 
-TEST_F(TextShaperTest, FoundFontCoversLatinAndChinese) {
+TEST_F(TextLayoutFontTest, FoundFontCoversLatinAndChinese) {
     for (char32_t c : {U'A', U'z', U'你', U'好', U'，'}) EXPECT_TRUE(face_->HasCharacter(c));
 }
 
-TEST_F(TextShaperTest, MixedTextAdvancesLeftToRightWithInkedChineseGlyphs) {
+TEST_F(TextLayoutFontTest, MixedTextAdvancesLeftToRightWithInkedChineseGlyphs) {
     auto layout = Shape("Hello 你好");
     ASSERT_EQ(layout.lines.size(), 1u);
     // Seven visible characters; the space takes room but draws nothing.
@@ -90,7 +94,7 @@ TEST_F(TextShaperTest, MixedTextAdvancesLeftToRightWithInkedChineseGlyphs) {
     EXPECT_GT(layout.width, layout.quads[6].rect.x + layout.quads[6].rect.width - 1);
 }
 
-TEST_F(TextShaperTest, WrapsInsideTheWidth) {
+TEST_F(TextLayoutFontTest, WrapsInsideTheWidth) {
     struct Case {
         std::string text;
         float width;
@@ -125,13 +129,13 @@ TEST_F(TextShaperTest, WrapsInsideTheWidth) {
     }
 }
 
-TEST_F(TextShaperTest, WordLongerThanTheWidthIsCutRatherThanOverflowing) {
+TEST_F(TextLayoutFontTest, WordLongerThanTheWidthIsCutRatherThanOverflowing) {
     auto layout = Shape("extraordinarily", 80);
     EXPECT_GE(layout.lines.size(), 2u);
     for (const auto& line : layout.lines) EXPECT_LE(line.width, 80);
 }
 
-TEST_F(TextShaperTest, NewlinesStartLinesAndEmptyLinesKeepTheirHeight) {
+TEST_F(TextLayoutFontTest, NewlinesStartLinesAndEmptyLinesKeepTheirHeight) {
     auto layout = Shape("a\n\nb");
     ASSERT_EQ(layout.lines.size(), 3u);
     EXPECT_EQ(layout.lines[1].begin, layout.lines[1].end);
@@ -141,7 +145,7 @@ TEST_F(TextShaperTest, NewlinesStartLinesAndEmptyLinesKeepTheirHeight) {
                 layout.lines[1].top - layout.lines[0].top, 1);
 }
 
-TEST_F(TextShaperTest, NineAnchorsPlaceTheBlockInTheBox) {
+TEST_F(TextLayoutFontTest, NineAnchorsPlaceTheBlockInTheBox) {
     const float boxW = 400, boxH = 200;
     const TextAnchor anchors[] = {
         TextAnchor::UpperLeft,  TextAnchor::UpperCenter,  TextAnchor::UpperRight,
@@ -171,14 +175,14 @@ TEST_F(TextShaperTest, NineAnchorsPlaceTheBlockInTheBox) {
     }
 }
 
-TEST_F(TextShaperTest, CentredLinesAreCentredOneByOne) {
+TEST_F(TextLayoutFontTest, CentredLinesAreCentredOneByOne) {
     auto layout = Shape("short\na much longer line", 0, TextAnchor::UpperCenter);
     ASSERT_EQ(layout.lines.size(), 2u);
     EXPECT_NEAR(layout.lines[0].x * 2 + layout.lines[0].width, layout.width, 1);
     EXPECT_EQ(layout.lines[1].x, 0);
 }
 
-TEST_F(TextShaperTest, LineSpacingScalesTheDistanceBetweenLines) {
+TEST_F(TextLayoutFontTest, LineSpacingScalesTheDistanceBetweenLines) {
     auto single = Shape("一\n二\n三", 0, TextAnchor::UpperLeft, 0, 1);
     auto twice = Shape("一\n二\n三", 0, TextAnchor::UpperLeft, 0, 2);
     float step1 = single.lines[1].top - single.lines[0].top;
@@ -189,10 +193,10 @@ TEST_F(TextShaperTest, LineSpacingScalesTheDistanceBetweenLines) {
               single.quads[2].rect.y - single.quads[0].rect.y);
 }
 
-TEST_F(TextShaperTest, EveryQuadCarriesItsCharactersColour) {
-    TextShaper shaper(*face_, *atlas_);
-    TextShaper::Request r;
-    r.characters = TextShaper::FromUtf8("读一读");
+TEST_F(TextLayoutFontTest, EveryQuadCarriesItsCharactersColour) {
+    TextLayout shaper(*shaping_);
+    TextLayout::Request r;
+    r.characters = TextLayout::FromUtf8("读一读");
     r.characters[1].color = Color{1, 0, 0, 1};
     r.characters[2].color = Color{0, 0, 1, 0.5f};
     r.fontSize = 24;
@@ -202,10 +206,10 @@ TEST_F(TextShaperTest, EveryQuadCarriesItsCharactersColour) {
         EXPECT_EQ(q.color, r.characters[static_cast<size_t>(q.character)].color);
 }
 
-TEST_F(TextShaperTest, BiggerCharactersMakeTheirLineTaller) {
-    TextShaper shaper(*face_, *atlas_);
-    TextShaper::Request r;
-    r.characters = TextShaper::FromUtf8("ab\ncd");
+TEST_F(TextLayoutFontTest, BiggerCharactersMakeTheirLineTaller) {
+    TextLayout shaper(*shaping_);
+    TextLayout::Request r;
+    r.characters = TextLayout::FromUtf8("ab\ncd");
     r.characters[3].size = 48;  // "c"
     r.fontSize = 16;
     auto layout = shaper.Shape(r);
@@ -214,13 +218,13 @@ TEST_F(TextShaperTest, BiggerCharactersMakeTheirLineTaller) {
     EXPECT_GT(layout.quads[2].rect.height, 2 * layout.quads[3].rect.height);
 }
 
-TEST_F(TextShaperTest, AtlasRasterisesEachGlyphOnce) {
+TEST_F(TextLayoutFontTest, AtlasRasterisesEachGlyphOnce) {
     Shape("重复重复", 0, TextAnchor::UpperLeft, 0, 1, 40);
-    size_t count = atlas_->glyphCount();
-    uint64_t revision = atlas_->page(0).revision;
+    size_t count = atlas().glyphCount();
+    uint64_t revision = atlas().page(0).revision;
     auto layout = Shape("重复重复", 0, TextAnchor::UpperLeft, 0, 1, 40);
-    EXPECT_EQ(atlas_->glyphCount(), count);
-    EXPECT_EQ(atlas_->page(0).revision, revision);
+    EXPECT_EQ(atlas().glyphCount(), count);
+    EXPECT_EQ(atlas().page(0).revision, revision);
     EXPECT_EQ(layout.quads[0].u0, layout.quads[2].u0);
 }
 
@@ -246,45 +250,6 @@ TEST(GlyphAtlasTest, FullPageOpensAnotherUpToTheLimit) {
     EXPECT_GT(atlas.pageCount(), 1);
     EXPECT_LE(static_cast<size_t>(atlas.pageCount()), GlyphAtlas::kMaxPages);
     EXPECT_GT(placed, 4u);
-}
-
-TEST(TextShaperUtf8Test, DamagedBytesBecomeReplacementCharacters) {
-    struct Case {
-        std::string name;
-        std::string bytes;
-        std::u32string expected;
-    };
-    const Case cases[] = {
-        {"ascii", "ab", U"ab"},
-        {"two, three and four bytes", "\xC3\xA9\xE4\xBD\xA0\xF0\x9F\x98\x80", U"é你😀"},
-        {"lone continuation", "a\x80" "b", U"a\uFFFDb"},
-        {"cut at the end", "a\xE4\xBD", U"a\uFFFD\uFFFD"},
-        {"overlong slash", "\xC0\xAF", U"\uFFFD\uFFFD"},
-        {"surrogate", "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},
-        {"past unicode", "\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::u32string got;
-        for (const auto& ch : TextShaper::FromUtf8(c.bytes)) got += ch.code;
-        EXPECT_EQ(got, c.expected);
-    }
-}
-
-TEST(LineBreakRulesTest, BreaksBetweenChineseAndAfterSpacesOnly) {
-    struct Case {
-        char32_t before, after;
-        bool breaks;
-    };
-    const Case cases[] = {
-        {U'a', U'b', false}, {U' ', U'b', true},  {U'a', U' ', false}, {U'你', U'好', true},
-        {U'a', U'你', true}, {U'你', U'a', true}, {U'你', U'，', false}, {U'“', U'你', false},
-        {U'你', U'。', false}, {U'a', U'!', false}, {U'。', U'你', true}, {U'（', U'a', false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.before) + " " + std::to_string(c.after));
-        EXPECT_EQ(LineBreakRules::CanBreakBetween(c.before, c.after), c.breaks);
-    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "platform/desktop/render/LineBreakRules.h"
+#include "platform/engine/ui/LineBreakRules.h"
 
 #include <string_view>
 

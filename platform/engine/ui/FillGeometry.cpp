@@ -1,4 +1,4 @@
-#include "platform/desktop/render/FillGeometry.h"
+#include "platform/engine/ui/FillGeometry.h"
 
 #include <algorithm>
 #include <cmath>

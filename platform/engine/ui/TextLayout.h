@@ -1,18 +1,18 @@
 #pragma once
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/desktop/render/FontFace.h"
-#include "platform/desktop/render/GlyphAtlas.h"
 #include "platform/engine/core/MathTypes.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/TextShaping.h"
 
 namespace wl {
 
-// Lays characters out in a box: HarfBuzz shaping, wrapping at the box width (English at
-// spaces, Chinese between characters), one of nine anchors, line spacing, and a colour per
-// character. Coordinates are box pixels from its top-left corner, y pointing down.
-class TextShaper {
+// Lays characters out in a box: glyph runs from the text-shaping service, wrapping at the box
+// width (LineBreakRules), one of nine anchors, line spacing, and a colour per character.
+// Coordinates are box pixels from its top-left corner, y pointing down.
+class TextLayout {
 public:
     struct Character {
         char32_t code = 0;
@@ -21,6 +21,7 @@ public:
     };
     struct Request {
         std::vector<Character> characters;
+        std::string font;  // empty: the default font
         int fontSize = 14;
         float width = 0;  // 0: no wrapping, lines as long as they are
         float height = 0;
@@ -29,7 +30,7 @@ public:
     };
     struct Quad {
         int page = 0;
-        float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // in the atlas page, 0..1
+        float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // in the atlas page, 0..1, v down
         Rect rect;
         Color color;
         int character = 0;  // index into Request::characters
@@ -44,7 +45,7 @@ public:
         float width = 0, height = 0;  // of the text block
     };
 
-    TextShaper(FontFace& face, GlyphAtlas& atlas) : face_(face), atlas_(atlas) {}
+    explicit TextLayout(TextShaping& shaping) : shaping_(shaping) {}
 
     Layout Shape(const Request& request);
 
@@ -53,18 +54,16 @@ public:
 
 private:
     struct Placed {
-        uint32_t glyph;
+        TextShaping::Glyph glyph;
         int character;
-        int size;
         float x;  // from the pen where its character starts (marks, ligature parts)
-        float offsetX, offsetY;
     };
     void ShapeParagraph(const Request& r, int begin, int end, std::vector<Placed>& glyphs,
                         std::vector<float>& advance);
     void BreakParagraph(const Request& r, int begin, int end, const std::vector<float>& advance,
                         std::vector<Line>& lines);
-    FontFace& face_;
-    GlyphAtlas& atlas_;
+    TextShaping& shaping_;
+    std::vector<TextShaping::Glyph> run_;
 };
 
 }  // namespace wl

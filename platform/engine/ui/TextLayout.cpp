@@ -1,22 +1,22 @@
-#include "platform/desktop/render/TextShaper.h"
+#include "platform/engine/ui/TextLayout.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 
-#include "platform/desktop/render/LineBreakRules.h"
+#include "platform/engine/ui/LineBreakRules.h"
 
 namespace wl {
 
 namespace {
-int SizeOf(const TextShaper::Request& r, int i) {
+int SizeOf(const TextLayout::Request& r, int i) {
     int s = r.characters[static_cast<size_t>(i)].size;
     return s > 0 ? s : r.fontSize;
 }
 }  // namespace
 
-void TextShaper::ShapeParagraph(const Request& r, int begin, int end,
+void TextLayout::ShapeParagraph(const Request& r, int begin, int end,
                                 std::vector<Placed>& glyphs, std::vector<float>& advance) {
     float pen = 0;
     std::u32string run;
@@ -28,11 +28,13 @@ void TextShaper::ShapeParagraph(const Request& r, int begin, int end,
             run.push_back(r.characters[static_cast<size_t>(runEnd++)].code);
         int lastChar = -1;
         float charPen = 0;
-        for (const auto& g : face_.Shape(run, size)) {
+        run_.clear();
+        shaping_.Shape(run, r.font, size, run_);
+        for (const auto& g : run_) {
             int c = runBegin + static_cast<int>(g.cluster);
             if (c != lastChar) charPen = pen;
             lastChar = c;
-            glyphs.push_back({g.glyph, c, size, pen - charPen, g.offsetX, g.offsetY});
+            glyphs.push_back({g, c, pen - charPen});
             advance[static_cast<size_t>(c)] += g.advance;
             pen += g.advance;
         }
@@ -40,7 +42,7 @@ void TextShaper::ShapeParagraph(const Request& r, int begin, int end,
     }
 }
 
-void TextShaper::BreakParagraph(const Request& r, int begin, int end,
+void TextLayout::BreakParagraph(const Request& r, int begin, int end,
                                 const std::vector<float>& advance, std::vector<Line>& lines) {
     const float maxWidth = r.width > 0 ? r.width : std::numeric_limits<float>::infinity();
     auto code = [&](int i) { return r.characters[static_cast<size_t>(i)].code; };
@@ -74,7 +76,7 @@ void TextShaper::BreakParagraph(const Request& r, int begin, int end,
     } while (lineStart < end);
 }
 
-TextShaper::Layout TextShaper::Shape(const Request& r) {
+TextLayout::Layout TextLayout::Shape(const Request& r) {
     Layout out;
     const int n = static_cast<int>(r.characters.size());
     std::vector<float> advance(static_cast<size_t>(n), 0);
@@ -98,7 +100,7 @@ TextShaper::Layout TextShaper::Shape(const Request& r) {
             size = SizeOf(r, line.begin);
             for (int i = line.begin; i < line.end; ++i) size = std::max(size, SizeOf(r, i));
         }
-        FontFace::Metrics m = face_.MetricsAt(size);
+        TextShaping::Metrics m = shaping_.MetricsOf(r.font, size);
         line.height = m.lineHeight * r.lineSpacing;
         line.baseline = std::round(m.ascender);
         line.top = top;
@@ -123,31 +125,31 @@ TextShaper::Layout TextShaper::Shape(const Request& r) {
         line.top = std::round(line.top + blockTop);
     }
 
-    const float page = static_cast<float>(atlas_.pageSize());
-    for (const Placed& g : glyphs) {
-        int li = lineOf[static_cast<size_t>(g.character)];
+    const float page = static_cast<float>(shaping_.pageSize());
+    for (const Placed& p : glyphs) {
+        int li = lineOf[static_cast<size_t>(p.character)];
         if (li < 0) continue;  // a space swallowed by a wrap
-        const GlyphAtlas::Entry* e = atlas_.Get(g.glyph, g.size);
-        if (!e || e->width == 0) continue;
+        const TextShaping::Glyph& g = p.glyph;
+        if (g.width == 0 || page <= 0) continue;
         const Line& line = out.lines[static_cast<size_t>(li)];
-        const size_t ci = static_cast<size_t>(g.character);
+        const size_t ci = static_cast<size_t>(p.character);
         Quad q;
-        q.page = e->page;
-        q.u0 = static_cast<float>(e->x) / page;
-        q.v0 = static_cast<float>(e->y) / page;
-        q.u1 = static_cast<float>(e->x + e->width) / page;
-        q.v1 = static_cast<float>(e->y + e->height) / page;
-        q.rect = {std::round(line.x + penInLine[ci] + g.x + g.offsetX) + static_cast<float>(e->left),
-                  line.top + line.baseline - std::round(g.offsetY) - static_cast<float>(e->top),
-                  static_cast<float>(e->width), static_cast<float>(e->height)};
+        q.page = g.page;
+        q.u0 = static_cast<float>(g.x) / page;
+        q.v0 = static_cast<float>(g.y) / page;
+        q.u1 = static_cast<float>(g.x + g.width) / page;
+        q.v1 = static_cast<float>(g.y + g.height) / page;
+        q.rect = {std::round(line.x + penInLine[ci] + p.x + g.offsetX) + static_cast<float>(g.left),
+                  line.top + line.baseline - std::round(g.offsetY) - static_cast<float>(g.top),
+                  static_cast<float>(g.width), static_cast<float>(g.height)};
         q.color = r.characters[ci].color;
-        q.character = g.character;
+        q.character = p.character;
         out.quads.push_back(q);
     }
     return out;
 }
 
-std::vector<TextShaper::Character> TextShaper::FromUtf8(std::string_view text, Color color) {
+std::vector<TextLayout::Character> TextLayout::FromUtf8(std::string_view text, Color color) {
     std::vector<Character> out;
     size_t i = 0;
     while (i < text.size()) {
