@@ -47,8 +47,10 @@ GlTextureCache::Resolved GlTextureCache::Resolve(const TextureRef& ref) {
             Uploaded& slot = pages_[index];
             TextShaping::Page page = text_->PageAt(ref.page);
             if (!slot.texture || slot.revision != page.revision) {
+                // Glyphs are rasterised at their size on screen: texel for pixel, never blurred
+                // by a fractional pen position.
                 slot.texture.Upload(page.coverage, page.size, page.size,
-                                    GlTexture::Format::Coverage);
+                                    GlTexture::Format::Coverage, false);
                 slot.revision = page.revision;
             }
             Resolved r = Of(slot.texture);
@@ -70,6 +72,19 @@ GlTextureCache::Resolved GlTextureCache::Resolve(const TextureRef& ref) {
         }
     }
     return {};
+}
+
+bool GlTextureCache::SizeOf(const std::string& name, int& width, int& height) const {
+    if (auto t = targets_.find(name); t != targets_.end()) {
+        width = t->second.width;
+        height = t->second.height;
+        return true;
+    }
+    const RenderTextures::Entry* e = pictures_ ? pictures_->Get(name) : nullptr;
+    if (!e || e->image.empty()) return false;
+    width = e->image.width;
+    height = e->image.height;
+    return true;
 }
 
 unsigned GlTextureCache::white() {

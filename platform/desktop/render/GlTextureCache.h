@@ -40,6 +40,9 @@ public:
     void RemoveTarget(const std::string& name);
 
     Resolved Resolve(const TextureRef& ref);
+    // The pixel size of a named picture (render target or run-time picture); false while
+    // there is none.
+    bool SizeOf(const std::string& name, int& width, int& height) const;
     // One opaque white texel: what an unset texture samples as.
     unsigned white();
     // Drops file textures whose owners are gone (scene changes).

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "platform/desktop/render/GlTextureCache.h"
@@ -24,6 +25,13 @@ struct State {
     UiDrawList::Clip clip;
     bool operator==(const State&) const = default;
 };
+
+// A length computed from corners that is a rounding error short of a whole number is that
+// number.
+float Snap(float f) {
+    const float r = std::round(f);
+    return std::fabs(f - r) < 1e-3f ? r : f;
+}
 
 // Grows a buffer (never shrinks) and writes `bytes` at its start.
 void Fill(GLenum target, size_t bytes, const void* data, size_t& capacity) {
@@ -62,6 +70,28 @@ GlUiPass::~GlUiPass() {
     glDeleteVertexArrays(1, &vao_);
 }
 
+void GlUiPass::Snapped(const UiDrawList& list, std::vector<Vertex>& out) {
+    out = list.vertices;
+    const float h = static_cast<float>(list.height);
+    for (const auto& e : list.elements) {
+        if (!e.quads) continue;
+        const uint32_t end = std::min<uint32_t>(e.firstVertex + e.vertexCount,
+                                                static_cast<uint32_t>(out.size()));
+        // Corners bottom-left, bottom-right, top-right, top-left; rows counted from the top.
+        for (uint32_t i = e.firstVertex; i + 4 <= end; i += 4) {
+            Vertex* q = &out[i];
+            const float left = std::floor(Snap(q[0].x));
+            const float width = std::floor(Snap(q[2].x - q[0].x));
+            const float top = std::floor(Snap(h - q[2].y));
+            const float height = std::floor(Snap(q[2].y - q[0].y));
+            q[0].x = q[3].x = left;
+            q[1].x = q[2].x = left + width;
+            q[2].y = q[3].y = h - top;
+            q[0].y = q[1].y = h - top - height;
+        }
+    }
+}
+
 void GlUiPass::Draw(const UiDrawList& list, GlTextureCache& textures,
                     const ShaderProgram& program) {
     drawCalls_ = 0;
@@ -74,8 +104,8 @@ void GlUiPass::Draw(const UiDrawList& list, GlTextureCache& textures,
     const GLint flipAt = program.Uniform("uFlipV");
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    Fill(GL_ARRAY_BUFFER, list.vertices.size() * sizeof(Vertex), list.vertices.data(),
-         vertexCapacity_);
+    Snapped(list, vertices_);
+    Fill(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(), vertexCapacity_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     Fill(GL_ELEMENT_ARRAY_BUFFER, list.indices.size() * sizeof(uint32_t), list.indices.data(),
          indexCapacity_);
@@ -91,7 +121,6 @@ void GlUiPass::Draw(const UiDrawList& list, GlTextureCache& textures,
     uint32_t first = 0, count = 0;
     auto apply = [&](const State& s) {
         if (started && s == current) return;
-        if (!started || s.texture != current.texture) glBindTexture(GL_TEXTURE_2D, s.texture);
         if (!started || s.coverage != current.coverage) glUniform1i(coverageAt, s.coverage);
         if (!started || s.flipV != current.flipV) glUniform1i(flipAt, s.flipV);
         if (!started || s.blend != current.blend) {
@@ -114,6 +143,8 @@ void GlUiPass::Draw(const UiDrawList& list, GlTextureCache& textures,
     };
     auto flush = [&] {
         if (count == 0) return;
+        // Bound again: resolving the next command's texture may have uploaded another.
+        glBindTexture(GL_TEXTURE_2D, current.texture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
         ++drawCalls_;

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstddef>
+#include <vector>
+
+#include "platform/engine/ui/UiDrawList.h"
 
 namespace wl {
 
-struct UiDrawList;
 class GlTextureCache;
 class ShaderProgram;
 
@@ -11,7 +13,9 @@ class ShaderProgram;
 // and neighbouring commands with the same texture, clip and blending are drawn as one call.
 // Commands whose vertices are solid over an opaque picture (or none) are drawn without
 // blending, which a software rasteriser does far faster. A command whose picture is missing
-// draws nothing (no white box).
+// draws nothing (no white box). Upright quads (images, glyphs) snap to whole pixels, origin and
+// size rounded down as the software renderer placed them, so edges stay sharp and pictures
+// look as they did.
 class GlUiPass {
 public:
     GlUiPass();
@@ -23,7 +27,11 @@ public:
     void Draw(const UiDrawList& list, GlTextureCache& textures, const ShaderProgram& program);
     int drawCalls() const { return drawCalls_; }
 
+    // The list's vertices with every quad element snapped to whole pixels.
+    static void Snapped(const UiDrawList& list, std::vector<UiDrawList::Vertex>& out);
+
 private:
+    std::vector<UiDrawList::Vertex> vertices_;
     unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
     size_t vertexCapacity_ = 0, indexCapacity_ = 0;
     int drawCalls_ = 0;
