@@ -1,6 +1,7 @@
 // Frames per second of the phone's story selection, headless at 1080x1920: one frame is the
 // engine tick (scripts, tweens, the preview video's frame) plus drawing every canvas and
 // presenting. Beside it the floor: clearing and presenting an empty frame of the same size.
+#include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,8 +18,7 @@
 #include "platform/desktop/device/DesktopServices.h"
 #include "platform/desktop/device/DeviceProfile.h"
 #include "platform/desktop/render/PngJpegDecoder.h"
-#include "platform/desktop/render/SdlWindow.h"
-#include "platform/desktop/render/UiRenderer.h"
+#include "platform/desktop/render/GlScreen.h"
 #include "platform/engine/core/AssetPaths.h"
 #include "platform/engine/core/Scene.h"
 #include "platform/engine/runtime/Engine.h"
@@ -113,25 +113,25 @@ void BM_SelectStoryPhoneFrame(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_SelectStoryPhoneFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_SelectStoryPhoneFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
 void BM_EmptyFramePhone(benchmark::State& state) {
-    SdlWindow window;
+    PngJpegDecoder decoder;
+    GlScreen screen(decoder, nullptr);
     std::string error;
-    if (!window.Open({1080, 1920, "bench", true, false}, error)) {
+    if (!screen.Open(nullptr, 1080, 1920, std::string(WORDLARK_DEFAULT_ROOT) + "/assets/shaders",
+                     error)) {
         state.SkipWithError(error.c_str());
         return;
     }
-    PngJpegDecoder decoder;
-    UiRenderer renderer(window, decoder, nullptr);
     for (auto _ : state) {
-        renderer.Render(nullptr);  // the clear alone
-        window.Present();
+        screen.Draw(nullptr);  // the clear alone
+        glFinish();
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_EmptyFramePhone)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_EmptyFramePhone)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 
 }  // namespace
 }  // namespace wl

@@ -8,9 +8,9 @@
 
 namespace wl::test {
 
-// The headless OpenGL ES context of a test process, made on first use and kept to the end
-// (every test runs on the main thread). Null, with the reason in `error`, when EGL cannot
-// give one.
+// The headless OpenGL ES context of a test process, made on first use, kept to the end (every
+// test runs on the main thread) and made current again for each test that asks, since others
+// make contexts of their own. Null, with the reason in `error`, when EGL cannot give one.
 inline EglSurfacelessContext* SharedGlContext(std::string& error) {
     static std::string failure;
     static std::unique_ptr<EglSurfacelessContext> context = [] {
@@ -19,6 +19,10 @@ inline EglSurfacelessContext* SharedGlContext(std::string& error) {
         return c;
     }();
     error = failure;
+    if (context && !context->MakeCurrent()) {
+        error = "the shared context cannot be made current";
+        return nullptr;
+    }
     return context.get();
 }
 

@@ -2,13 +2,12 @@
 
 #include <cstdio>
 
+#include "platform/desktop/device/XdgDataHome.h"
 #include "platform/desktop/media/DesktopVideoOutput.h"
+#include "platform/desktop/media/SdlAudioOutput.h"
 #include "platform/desktop/render/GlScreen.h"
 #include "platform/desktop/render/PngJpegDecoder.h"
-#include "platform/desktop/media/SdlAudioOutput.h"
 #include "platform/desktop/render/SdlWindow.h"
-#include "platform/desktop/render/UiRenderer.h"
-#include "platform/desktop/device/XdgDataHome.h"
 #include "platform/engine/core/AssetPaths.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/runtime/Engine.h"
@@ -35,7 +34,6 @@ bool DesktopScreen::Open(const Options& options, std::string& error) {
     wo.width = options.width;
     wo.height = options.height;
     wo.headless = options.headless;
-    wo.opengl = !options.software;
     if (!window_->Open(wo, error)) return false;
 
     auto& hooks = window_->hooks();
@@ -62,26 +60,18 @@ bool DesktopScreen::Open(const Options& options, std::string& error) {
     video_ = std::make_unique<DesktopVideoOutput>(&audio_->mixer(), options.headless);
     video_->Install();
 
-    if (options.software) {
-        renderer_ = std::make_unique<UiRenderer>(*window_, *decoder_, &video_->textures());
-        renderer_->set_background(kBackground);
-        std::string fontError;
-        if (!renderer_->LoadFont(fontError)) Log::Warning("No text will show: {0}", fontError);
-    } else {
-        gl_ = std::make_unique<GlScreen>(*decoder_, &video_->textures());
-        if (!gl_->Open(options.headless ? nullptr : window_.get(), options.width, options.height,
-                       AssetPaths::PathOf("shaders"), error))
-            return false;
-        gl_->set_background(kBackground);
-    }
+    gl_ = std::make_unique<GlScreen>(*decoder_, &video_->textures());
+    if (!gl_->Open(options.headless ? nullptr : window_.get(), options.width, options.height,
+                   AssetPaths::PathOf("shaders"), error))
+        return false;
+    gl_->set_background(kBackground);
     if (!options.recordDir.empty()) XdgDataHome::MakeDirectories(options.recordDir);
     return true;
 }
 
 void DesktopScreen::Draw() {
     ++drawn_;
-    if (gl_) gl_->Draw(engine_.scene());
-    else renderer_->Render(engine_.scene());
+    gl_->Draw(engine_.scene());
 }
 
 bool DesktopScreen::RecordsThisFrame() const {
@@ -98,27 +88,22 @@ void DesktopScreen::EndFrame() {
     video_->Sync();
     const bool record = RecordsThisFrame();
     ++frames_;
-    if (options_.drawEveryFrame) {
-        if (gl_) gl_->Present();
-        else window_->Present();
-    }
+    if (options_.drawEveryFrame) gl_->Present();
     if (record) {
         char name[32];
         std::snprintf(name, sizeof name, "/frame-%05ld.png", ++recorded_);
         std::string error;
-        bool written = gl_ ? gl_->Screenshot(options_.recordDir + name, error)
-                           : renderer_->Screenshot(options_.recordDir + name, error);
-        if (!written) Log::Warning("Recording stopped: {0}", error);
+        if (!gl_->Screenshot(options_.recordDir + name, error))
+            Log::Warning("Recording stopped: {0}", error);
     }
 }
 
 bool DesktopScreen::Screenshot(const std::string& path, std::string& error) {
     Draw();
-    return gl_ ? gl_->Screenshot(path, error) : renderer_->Screenshot(path, error);
+    return gl_->Screenshot(path, error);
 }
 
 bool DesktopScreen::ReadScreenPixels(std::vector<uint8_t>& rgb, int& width, int& height) {
-    if (!gl_) return false;
     Draw();
     width = options_.width;
     height = options_.height;

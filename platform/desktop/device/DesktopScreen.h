@@ -13,7 +13,6 @@ class PngJpegDecoder;
 class SdlAudioOutput;
 class DesktopVideoOutput;
 class GlScreen;
-class UiRenderer;
 
 // What a person sees and hears of the app on the desktop: the window (or a headless picture of
 // the same size), the renderer, video decoding and sound. The engine owns it as its platform
@@ -29,8 +28,6 @@ public:
         bool drawEveryFrame = false;
         std::string recordDir;  // a PNG every recordEvery frames when set
         int recordEvery = 6;
-        // SDL's software renderer instead of OpenGL ES.
-        bool software = false;
     };
 
     explicit DesktopScreen(Engine& engine);
@@ -61,8 +58,7 @@ private:
     std::unique_ptr<PngJpegDecoder> decoder_;
     std::unique_ptr<SdlAudioOutput> audio_;
     std::unique_ptr<DesktopVideoOutput> video_;
-    std::unique_ptr<GlScreen> gl_;
-    std::unique_ptr<UiRenderer> renderer_;
+    std::unique_ptr<GlScreen> gl_;  // after the window: its GL objects go first
     long frames_ = 0;
     long recorded_ = 0;
     long drawn_ = 0;

@@ -30,8 +30,10 @@ bool GlScreen::Open(SdlWindow* window, int width, int height, const std::string&
     renderer_ = std::make_unique<GlRenderer>(*context, decoder_, pictures_, &shaping_);
     if (!renderer_->Open(shaderDir, width, height, error)) return false;
     std::string fontError;
-    if (shaping_.LoadDefaultFont(fontError)) builder_.set_shaping(&shaping_);
-    else Log::Warning("No text will show: {0}", fontError);
+    if (shaping_.LoadDefaultFont(fontError))
+        builder_.set_shaping(&shaping_);
+    else
+        Log::Warning("No text will show: {0}", fontError);
     builder_.set_textureSize([this](const std::string& name, int& w, int& h) {
         return renderer_->textures().SizeOf(name, w, h);
     });

@@ -75,8 +75,8 @@ void GlUiPass::Snapped(const UiDrawList& list, std::vector<Vertex>& out) {
     const float h = static_cast<float>(list.height);
     for (const auto& e : list.elements) {
         if (!e.quads) continue;
-        const uint32_t end = std::min<uint32_t>(e.firstVertex + e.vertexCount,
-                                                static_cast<uint32_t>(out.size()));
+        const uint32_t end =
+            std::min<uint32_t>(e.firstVertex + e.vertexCount, static_cast<uint32_t>(out.size()));
         // Corners bottom-left, bottom-right, top-right, top-left; rows counted from the top.
         for (uint32_t i = e.firstVertex; i + 4 <= end; i += 4) {
             Vertex* q = &out[i];

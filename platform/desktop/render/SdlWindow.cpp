@@ -16,9 +16,6 @@ bool CtrlHeld() { return (SDL_GetModState() & KMOD_CTRL) != 0; }
 
 SdlWindow::~SdlWindow() {
     if (gl_) SDL_GL_DeleteContext(gl_);
-    if (target_) SDL_DestroyTexture(target_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -29,19 +26,7 @@ bool SdlWindow::Open(const Options& options, std::string& error) {
         error = "screen size must be positive";
         return false;
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (options.headless && options.opengl) return true;  // the renderer's own EGL context
-    if (options.headless) {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32,
-                                                  SDL_PIXELFORMAT_RGBA32);
-        if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        if (!renderer_) {
-            error = std::string("headless surface: ") + SDL_GetError();
-            return false;
-        }
-        software_ = true;
-        return true;
-    }
+    if (options.headless) return true;  // the renderer's own EGL context draws
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display: ") + SDL_GetError();
         return false;
@@ -53,35 +38,7 @@ bool SdlWindow::Open(const Options& options, std::string& error) {
                             kMonitorShare * static_cast<float>(usable.h) / options.height});
     int w = std::max(1, static_cast<int>(options.width * scale));
     int h = std::max(1, static_cast<int>(options.height * scale));
-    if (options.opengl) return OpenGl(w, h, error);
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
-    if (!window_) {
-        error = std::string("window: ") + SDL_GetError();
-        return false;
-    }
-    if (!options.softwareRenderer)
-        renderer_ = SDL_CreateRenderer(window_, -1,
-                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer_)
-        renderer_ = SDL_CreateRenderer(window_, -1,
-                                       SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer_) {
-        error = std::string("renderer: ") + SDL_GetError();
-        return false;
-    }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer_, &info);
-    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    // Mouse positions arrive in the profile's pixels, letterboxed if the window is resized.
-    SDL_RenderSetLogicalSize(renderer_, options.width, options.height);
-    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                options.width, options.height);
-    if (!target_ || SDL_SetRenderTarget(renderer_, target_) != 0) {
-        error = std::string("render target: ") + SDL_GetError();
-        return false;
-    }
-    return true;
+    return OpenGl(w, h, error);
 }
 
 bool SdlWindow::OpenGl(int w, int h, std::string& error) {
@@ -93,9 +50,9 @@ bool SdlWindow::OpenGl(int w, int h, std::string& error) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, w, h,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL);
+        window_ =
+            SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL);
         if (!window_) {
             error = std::string("window: ") + SDL_GetError();
             continue;
@@ -147,7 +104,7 @@ void SdlWindow::PumpEvents() {
 }
 
 Vector2 SdlWindow::ToScreen(int x, int y) const {
-    if (gl_) {  // window points to the profile's pixels, through the letterbox
+    if (window_) {  // window points to the profile's pixels, through the letterbox
         int ww = 0, wh = 0;
         SDL_GetWindowSize(window_, &ww, &wh);
         Rect box = Letterbox(options_.width, options_.height, ww, wh);
@@ -229,29 +186,6 @@ void SdlWindow::SetSecondFinger(bool on) {
     // Both fingers start together where finger 0 is; moving it spreads them apart.
     if (on) pinchCentre_ = last_;
     if (hooks_.finger) hooks_.finger(1, on ? pinchCentre_ : Mirrored(last_), on);
-}
-
-void SdlWindow::Present() {
-    if (!window_) return;
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
-    SDL_SetRenderTarget(renderer_, target_);
-}
-
-bool SdlWindow::ReadPixels(RgbaImage& out) const {
-    if (!renderer_) return false;
-    RgbaImage image;
-    image.width = options_.width;
-    image.height = options_.height;
-    image.pixels.resize(image.stride() * static_cast<size_t>(image.height));
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
-                             static_cast<int>(image.stride())) != 0)
-        return false;
-    out = std::move(image);
-    return true;
 }
 
 }  // namespace wl

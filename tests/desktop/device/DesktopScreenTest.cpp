@@ -1,11 +1,11 @@
-#include "platform/desktop/device/DesktopScreen.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/desktop/device/DesktopScreen.h"
+#include "platform/engine/core/AssetPaths.h"
 #include "platform/engine/media/AudioSource.h"
 #include "platform/engine/media/VideoPlayer.h"
 #include "platform/engine/runtime/Engine.h"
@@ -32,6 +32,7 @@ TEST(DesktopScreenTest, TheEngineEndsAPlayingSceneBeforeTheScreenItPlaysOn) {
     std::vector<std::string> seen;
     {
         Engine engine;
+        AssetPaths::SetRoot(SourcePath("assets"));  // the renderer's shaders
         auto screen = std::make_unique<DesktopScreen>(engine);
         std::string error;
         DesktopScreen::Options options;

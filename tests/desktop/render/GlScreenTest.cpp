@@ -1,42 +1,40 @@
-#include "platform/desktop/render/UiRenderer.h"
-
 #include <gtest/gtest.h>
 
-#include "tests/support/MediaFiles.h"
-#include "tests/support/PictureBytes.h"
-#include "tests/support/UiTestSupport.h"
 #include "platform/desktop/media/AudioMixer.h"
 #include "platform/desktop/media/DesktopVideoOutput.h"
+#include "platform/desktop/render/GlScreen.h"
 #include "platform/desktop/render/PngJpegDecoder.h"
-#include "platform/desktop/render/SdlWindow.h"
+#include "platform/engine/media/MediaClasses.h"
+#include "platform/engine/media/VideoPlayer.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
-#include "platform/engine/media/MediaClasses.h"
 #include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/RectMask2D.h"
 #include "platform/engine/ui/Text.h"
-#include "platform/engine/media/VideoPlayer.h"
+#include "tests/support/MediaFiles.h"
+#include "tests/support/PictureBytes.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/UiTestSupport.h"
 
 namespace wl {
 namespace {
 
 using Pixel = std::array<int, 4>;
 
-// The UI test scene (800x600) drawn by a headless window of the same size.
-class UiRendererTest : public test::UiTest {
+// The UI test scene (800x600) drawn headless on OpenGL ES at the same size.
+class GlScreenTest : public test::UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
         std::string error;
-        ASSERT_TRUE(window_.Open({800, 600, "test", true, false}, error)) << error;
-        renderer_ = std::make_unique<UiRenderer>(window_, decoder_, &textures_);
-        ASSERT_TRUE(renderer_->LoadFont(error)) << error;
-        renderer_->set_background(kGrey);
+        screen_ = std::make_unique<GlScreen>(decoder_, &textures_);
+        ASSERT_TRUE(screen_->Open(nullptr, 800, 600, test::SourcePath("assets/shaders"), error))
+            << error;
+        screen_->set_background(kGrey);
     }
     void Draw() {
-        renderer_->Render(scene);
-        ASSERT_TRUE(window_.ReadPixels(shot_));
+        screen_->Draw(scene);
+        ASSERT_TRUE(screen_->renderer().ReadRgba(shot_));
     }
     // A pixel by engine coordinates (origin bottom-left).
     Pixel At(int x, int y) const {
@@ -54,21 +52,21 @@ protected:
     }
 
     static constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
-    SdlWindow window_;
     PngJpegDecoder decoder_;
     RenderTextures textures_;
-    std::unique_ptr<UiRenderer> renderer_;
+    std::unique_ptr<GlScreen> screen_;
     RgbaImage shot_;
 };
 
-TEST_F(UiRendererTest, EmptySceneIsTheBackgroundColour) {
+TEST_F(GlScreenTest, EmptySceneIsTheBackgroundColour) {
     Draw();
     EXPECT_EQ(At(0, 0), Of(kGrey));
     EXPECT_EQ(At(799, 599), Of(kGrey));
-    EXPECT_EQ(renderer_->drawnElements(), 0);
+    EXPECT_TRUE(screen_->uiList().elements.empty());
+    EXPECT_EQ(screen_->renderer().drawCalls(), 0);
 }
 
-TEST_F(UiRendererTest, PlainImageFillsItsRectangleMeasuredFromTheBottomLeft) {
+TEST_F(GlScreenTest, PlainImageFillsItsRectangleMeasuredFromTheBottomLeft) {
     AddImage(AddCanvas("C"), {100, 50, 200, 100}, {1, 0, 0, 1});
     Draw();
     EXPECT_EQ(At(100, 50), Of({1, 0, 0, 1}));
@@ -77,10 +75,12 @@ TEST_F(UiRendererTest, PlainImageFillsItsRectangleMeasuredFromTheBottomLeft) {
     EXPECT_EQ(At(100, 150), Of(kGrey));
 }
 
-TEST_F(UiRendererTest, SpriteIsDrawnUprightAndTinted) {
+TEST_F(GlScreenTest, SpriteIsDrawnUprightAndTinted) {
     test::TempDir dir;
-    RgbaImage pic{2, 2, {255, 0, 0, 255, 0, 255, 0, 255,  // top row: red, green
-                         0, 0, 255, 255, 255, 255, 255, 255}};  // bottom: blue, white
+    RgbaImage pic{2,
+                  2,
+                  {255, 0, 0, 255, 0, 255, 0, 255,        // top row: red, green
+                   0, 0, 255, 255, 255, 255, 255, 255}};  // bottom: blue, white
     std::string error;
     ASSERT_TRUE(PngWriter::WriteFile(pic, dir / "p.png", error));
     auto* img = AddImage(AddCanvas("C"), {0, 0, 200, 200}, {1, 1, 1, 1});
@@ -98,7 +98,7 @@ TEST_F(UiRendererTest, SpriteIsDrawnUprightAndTinted) {
     EXPECT_NEAR(t[2], 128, 2);
 }
 
-TEST_F(UiRendererTest, FilledImageShowsOnlyItsFilledPart) {
+TEST_F(GlScreenTest, FilledImageShowsOnlyItsFilledPart) {
     auto* bar = AddImage(AddCanvas("C"), {0, 0, 400, 100}, {0, 0, 1, 1});
     bar->type = Image::Type::Filled;
     bar->fillMethod = Image::FillMethod::Horizontal;
@@ -112,7 +112,7 @@ TEST_F(UiRendererTest, FilledImageShowsOnlyItsFilledPart) {
     EXPECT_EQ(At(390, 50), Of(kGrey));
 }
 
-TEST_F(UiRendererTest, HigherSortingOrderLiesOnTopAndGroupsFade) {
+TEST_F(GlScreenTest, HigherSortingOrderLiesOnTopAndGroupsFade) {
     AddImage(AddCanvas("Top", 5), {0, 0, 100, 100}, {0, 1, 0, 1});
     AddImage(AddCanvas("Under", 0), {0, 0, 100, 100}, {1, 0, 0, 1});
     GameObject* faded = AddCanvas("Faded", 9);
@@ -130,7 +130,7 @@ TEST_F(UiRendererTest, HigherSortingOrderLiesOnTopAndGroupsFade) {
     EXPECT_EQ(At(50, 50), Of({0, 1, 0, 1}));
 }
 
-TEST_F(UiRendererTest, MaskCutsWhatItsSubtreeDrawsAtItsEdges) {
+TEST_F(GlScreenTest, MaskCutsWhatItsSubtreeDrawsAtItsEdges) {
     GameObject* view = AddRect(AddCanvas("C"), "view", {100, 100, 200, 100});
     view->AddComponent<RectMask2D>();
     AddImage(view, {-50, -50, 400, 200}, {1, 0, 0, 1});
@@ -144,7 +144,7 @@ TEST_F(UiRendererTest, MaskCutsWhatItsSubtreeDrawsAtItsEdges) {
     EXPECT_EQ(At(10, 10), Of({0, 0, 1, 1}));  // the clip ends with its subtree
 }
 
-TEST_F(UiRendererTest, TextInksInsideItsBoxInEachCharactersColour) {
+TEST_F(GlScreenTest, TextInksInsideItsBoxInEachCharactersColour) {
     GameObject* c = AddCanvas("C");
     AddImage(c, {100, 100, 400, 200}, {1, 1, 1, 1});
     auto* text = AddRect(c, "t", {100, 100, 400, 200})->AddComponent<Text>();
@@ -172,7 +172,7 @@ TEST_F(UiRendererTest, TextInksInsideItsBoxInEachCharactersColour) {
     EXPECT_EQ(outside, 0);
 }
 
-TEST_F(UiRendererTest, RawImageShowsItsRenderTextureAndScreenshotsAreFullSize) {
+TEST_F(GlScreenTest, RawImageShowsItsRenderTextureAndScreenshotsAreFullSize) {
     auto* raw = AddRect(AddCanvas("C"), "video", {0, 0, 800, 600})->AddComponent<RawImage>();
     raw->texture = "Movie";
     Draw();
@@ -182,7 +182,7 @@ TEST_F(UiRendererTest, RawImageShowsItsRenderTextureAndScreenshotsAreFullSize) {
     EXPECT_NE(At(400, 300), Of(kGrey));
     test::TempDir dir;
     std::string error;
-    ASSERT_TRUE(renderer_->Screenshot(dir / "shot.png", error)) << error;
+    ASSERT_TRUE(screen_->Screenshot(dir / "shot.png", error)) << error;
     RgbaImage back;
     ASSERT_TRUE(decoder_.DecodeFile(dir / "shot.png", back, error)) << error;
     EXPECT_EQ(back.width, 800);
@@ -190,7 +190,7 @@ TEST_F(UiRendererTest, RawImageShowsItsRenderTextureAndScreenshotsAreFullSize) {
     EXPECT_EQ(back.pixels, shot_.pixels);
 }
 
-TEST_F(UiRendererTest, PlayingVideoDrawsItsFramesIntoTheRenderTexture) {
+TEST_F(GlScreenTest, PlayingVideoDrawsItsFramesIntoTheRenderTexture) {
     MediaClasses::Register(Registry::Instance());
     AudioMixer mixer({48000, 2});
     DesktopVideoOutput video(&mixer, true);
