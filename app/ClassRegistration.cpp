@@ -12,6 +12,7 @@
 #include "platform/engine/core/RectTransform.h"
 #include "platform/engine/core/Registry.h"
 #include "platform/engine/ui/UiClasses.h"
+#include "platform/engine/world/WorldClasses.h"
 #include "shell/DocumentView.h"
 #include "shell/EventHelper.h"
 #include "shell/GuidePanel.h"
@@ -37,6 +38,7 @@ void ClassRegistration::RegisterAll() {
     RectTransform::Register(r);
     UiClasses::Register(r);
     MediaClasses::Register(r);
+    WorldClasses::Register(r);
 
     SceneStart::Register(r);
     Localization::Register(r);

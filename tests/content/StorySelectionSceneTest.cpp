@@ -133,9 +133,13 @@ TEST_P(StorySelectionSceneTest, StalledDownloadEndsLikeAFailedOne) {
         ContentsManager::contents = std::vector<Content>{{"shark", 1, url, false, 0, 1, 0}};
         Frames(60);  // the detail panel has settled
         Tap("buttonPlayOrDownload");
-        ASSERT_TRUE(Active("sliderProgress"));
-        EXPECT_FALSE(Active("buttonPlayOrDownload"));
-        EXPECT_EQ(Label("sliderProgress"), "下载中...");
+        // A refusal can come back within the tap's own frames; only the silent server is sure
+        // to be seen downloading.
+        if (url != refused) {
+            ASSERT_TRUE(Active("sliderProgress"));
+            EXPECT_FALSE(Active("buttonPlayOrDownload"));
+            EXPECT_EQ(Label("sliderProgress"), "下载中...");
+        }
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!Active("buttonPlayOrDownload") && std::chrono::steady_clock::now() < end) {
             Frames(1);

@@ -6,8 +6,8 @@
 
 namespace wl {
 
-Tween::Tween(Object* target, float duration, Track track)
-    : target_(target), hasTarget_(target != nullptr), duration_(duration), track_(std::move(track)) {
+Tween::Tween(Object* target, float duration)
+    : target_(target), duration_(duration), hasTarget_(target != nullptr) {
     if (auto* go = dynamic_cast<GameObject*>(target)) targetObject_ = go;
     else if (auto* c = dynamic_cast<Component*>(target)) targetObject_ = c->gameObject();
 }
@@ -45,10 +45,10 @@ void Tween::Kill(bool complete) {
 // A yoyo with an even number of loops ends where it started.
 void Tween::FinalValue() {
     if (loopType_ == LoopType::Yoyo && loops_ > 0 && loops_ % 2 == 0) {
-        if (!started_) track_.capture();
-        track_.apply(0);
+        if (!started_) Capture();
+        Apply(0);
     } else {
-        track_.finish();
+        Finish();
     }
 }
 
@@ -60,7 +60,7 @@ void Tween::Complete() {
     if (auto fn = std::move(onComplete_)) fn();
 }
 
-bool Tween::Advance(float dt) {
+bool Tween::AdvanceAny(float dt) {
     if (dead_) return false;
     if (!TargetAlive()) {
         dead_ = true;
@@ -70,7 +70,7 @@ bool Tween::Advance(float dt) {
     if (!started_) {
         if (elapsed_ < delay_) return true;
         started_ = true;
-        track_.capture();
+        Capture();
     }
     const double run = elapsed_ - delay_;
     if (duration_ <= 0) {
@@ -83,13 +83,13 @@ bool Tween::Advance(float dt) {
         return false;
     }
     if (loops_ == 1) {
-        track_.apply(EaseValue(ease_, static_cast<float>(cycles)));
+        Apply(EaseValue(ease_, static_cast<float>(cycles)));
         return true;
     }
     const double whole = std::floor(cycles);
     float t = static_cast<float>(cycles - whole);
     if (loopType_ == LoopType::Yoyo && static_cast<int64_t>(whole) % 2 == 1) t = 1 - t;
-    track_.apply(EaseValue(ease_, t));
+    Apply(EaseValue(ease_, t));
     return true;
 }
 

@@ -2,9 +2,12 @@
 #include <functional>
 #include <memory>
 
-#include "platform/engine/core/MathTypes.h"
+#include "platform/engine/anim/AccessorTween.h"
+#include "platform/engine/anim/FieldTween.h"
 #include "platform/engine/anim/Tween.h"
+#include "platform/engine/anim/TweenLerp.h"
 #include "platform/engine/anim/TweenManager.h"
+#include "platform/engine/core/MathTypes.h"
 
 namespace wl {
 
@@ -48,42 +51,18 @@ public:
     static int KillAll(bool complete = false);
 };
 
-// Linear blend per component; eased progress may lie outside 0..1 (overshoot).
-inline float TweenLerp(float a, float b, float k) { return a + (b - a) * k; }
-inline Vector2 TweenLerp(Vector2 a, Vector2 b, float k) {
-    return {TweenLerp(a.x, b.x, k), TweenLerp(a.y, b.y, k)};
-}
-inline Vector3 TweenLerp(Vector3 a, Vector3 b, float k) {
-    return {TweenLerp(a.x, b.x, k), TweenLerp(a.y, b.y, k), TweenLerp(a.z, b.z, k)};
-}
-inline Color TweenLerp(Color a, Color b, float k) {
-    return {TweenLerp(a.r, b.r, k), TweenLerp(a.g, b.g, k), TweenLerp(a.b, b.b, k),
-            TweenLerp(a.a, b.a, k)};
-}
-
 template <class V>
 std::shared_ptr<Tween> Tweens::To(Object* target, std::function<V()> get,
                                   std::function<void(V)> set, V to, float duration) {
-    auto start = std::make_shared<V>();
-    Tween::Track track{
-        [get, start] { *start = get(); },
-        [set, start, to](float k) { set(TweenLerp(*start, to, k)); },
-        [set, to] { set(to); },
-    };
-    auto t = std::make_shared<Tween>(target, duration, std::move(track));
+    auto t =
+        std::make_shared<AccessorTween<V>>(target, std::move(get), std::move(set), to, duration);
     TweenManager::Current().Add(t);
     return t;
 }
 
 template <class V>
 std::shared_ptr<Tween> Tweens::Field(Object* target, V* field, V to, float duration) {
-    auto start = std::make_shared<V>();
-    Tween::Track track{
-        [field, start] { *start = *field; },
-        [field, start, to](float k) { *field = TweenLerp(*start, to, k); },
-        [field, to] { *field = to; },
-    };
-    auto t = std::make_shared<Tween>(target, duration, std::move(track));
+    auto t = std::make_shared<FieldTween<V>>(target, field, to, duration);
     TweenManager::Current().Add(t);
     return t;
 }

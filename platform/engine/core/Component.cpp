@@ -14,8 +14,6 @@ EngineCore& Component::engine() const {
     return s ? s->engine() : EngineCore::Current();
 }
 
-Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
-
 const std::string& Component::name() const {
     static const std::string none;
     return owner_ ? owner_->name : none;

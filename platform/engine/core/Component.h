@@ -12,6 +12,7 @@ class GameObject;
 class Transform;
 class Routine;
 class RoutineHandle;
+struct RoutineState;
 struct Arg;
 
 // Declares the class name the registry knows a component by and the registered class it
@@ -101,7 +102,7 @@ private:
     bool enableCalled_ = false;  // OnEnable ran and OnDisable did not yet
     bool destroyed_ = false;
     unsigned hooks_ = 0;         // DeclaredHooks(), read when the component joins a scene
-    int routineCount_ = 0;       // routines running for this component
+    RoutineState* routines_ = nullptr;  // first routine running for this component
     size_t behaviourIndex_ = 0;  // place in the scene's per-frame list
 };
 

@@ -25,11 +25,12 @@ void EngineCore::ForEachBehaviour(F&& f) {
     Scene* s = scenes_.active();
     if (!s) return;
     // New components join next frame; removed ones are null until the end of the frame.
-    const auto& list = s->behaviours();
-    const size_t n = list.size();
+    const auto& all = s->behaviours();
+    const auto& places = s->withHook<Hook>();
+    const size_t n = places.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = list[i];
-        if (c && (c->hooks_ & Hook) && c->started_ && c->isActiveAndEnabled()) f(c);
+        Component* c = all[places[i]];
+        if (c && c->started_ && c->isActiveAndEnabled()) f(c);
     }
 }
 

@@ -95,6 +95,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
 };
 
+// Inline: per-frame scripts call it on every update.
+inline Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
+
 inline bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
 }

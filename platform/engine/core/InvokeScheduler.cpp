@@ -9,18 +9,26 @@
 namespace wl {
 
 void InvokeScheduler::Add(Component* c, const std::string& op, float delay, float rate) {
+    byOwner_[c].push_back(static_cast<uint32_t>(calls_.size()));
     calls_.push_back(
         {Handle<Component>(c), c, op, clock_.time() + std::max(0.f, delay), rate, false});
 }
 
 void InvokeScheduler::Cancel(const Component* c, const std::string* op) {
-    for (auto& call : calls_)
-        if (call.raw == c && (!op || call.op == *op)) call.cancelled = true;
+    auto it = byOwner_.find(c);
+    if (it == byOwner_.end()) return;
+    for (uint32_t i : it->second)
+        if (!op || calls_[i].op == *op) calls_[i].cancelled = true;
+    if (!op) byOwner_.erase(it);
 }
 
 bool InvokeScheduler::IsInvoking(const Component* c, const std::string* op) const {
-    for (auto& call : calls_)
-        if (!call.cancelled && call.raw == c && call.target && (!op || call.op == *op)) return true;
+    auto it = byOwner_.find(c);
+    if (it == byOwner_.end()) return false;
+    for (uint32_t i : it->second) {
+        const Call& call = calls_[i];
+        if (!call.cancelled && call.target && (!op || call.op == *op)) return true;
+    }
     return false;
 }
 
@@ -40,9 +48,17 @@ void InvokeScheduler::Tick() {
         else calls_[i].cancelled = true;
         Registry::Instance().Call(*c, op, Arg::None());
     }
-    calls_.erase(std::remove_if(calls_.begin(), calls_.end(),
-                                [](const Call& c) { return c.cancelled || !c.target; }),
-                 calls_.end());
+    const size_t before = calls_.size();
+    std::erase_if(calls_, [](const Call& c) { return c.cancelled || !c.target; });
+    if (calls_.size() == before) return;
+    byOwner_.clear();
+    for (size_t i = 0; i < calls_.size(); ++i)
+        byOwner_[calls_[i].raw].push_back(static_cast<uint32_t>(i));
+}
+
+void InvokeScheduler::Clear() {
+    calls_.clear();
+    byOwner_.clear();
 }
 
 }  // namespace wl

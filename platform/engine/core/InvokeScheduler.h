@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/core/Object.h"
@@ -19,7 +21,7 @@ public:
     void Cancel(const Component* c, const std::string* op);
     bool IsInvoking(const Component* c, const std::string* op) const;
     void Tick();
-    void Clear() { calls_.clear(); }
+    void Clear();
     size_t Count() const { return calls_.size(); }
 
 private:
@@ -33,6 +35,9 @@ private:
     };
     const Clock& clock_;
     std::vector<Call> calls_;
+    // Where each component's calls are in calls_, so a component going away costs what it has
+    // scheduled, not what everyone has.
+    std::unordered_map<const Component*, std::vector<uint32_t>> byOwner_;
 };
 
 }  // namespace wl

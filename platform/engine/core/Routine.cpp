@@ -39,10 +39,7 @@ namespace {
 RoutineState& StateOf(std::coroutine_handle<Routine::promise_type> h) { return *h.promise().state; }
 void Suspend(std::coroutine_handle<Routine::promise_type> h, WaitKind kind) {
     auto& w = StateOf(h).wait;
-    // Only what the last wait left behind is cleared; this runs every frame per routine.
-    if (w.predicate) w.predicate = nullptr;
-    if (w.op) w.op.reset();
-    if (w.child) w.child.reset();
+    w.ClearExtras();
     w.kind = kind;
     w.sinceFrame = Time::frameCount();
 }
@@ -55,6 +52,7 @@ bool Routine::ChildAwaiter::await_suspend(std::coroutine_handle<promise_type> pa
     ps.wait = RoutineWait{};
     ps.wait.kind = WaitKind::Routine;
     ps.wait.child = child;
+    ps.wait.extras = true;
     child->waiter = parent.promise().state;
     return true;
 }
@@ -69,10 +67,12 @@ void WaitForEndOfFrame::await_suspend(std::coroutine_handle<Routine::promise_typ
 void WaitUntil::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
     Suspend(h, WaitKind::Until);
     StateOf(h).wait.predicate = predicate;
+    StateOf(h).wait.extras = true;
 }
 void WaitAsync::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
     Suspend(h, WaitKind::Async);
     StateOf(h).wait.op = op;
+    StateOf(h).wait.extras = true;
 }
 
 }  // namespace wl

@@ -1,5 +1,6 @@
 #pragma once
 #include <coroutine>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -11,25 +12,40 @@ namespace wl {
 class Component;
 struct RoutineState;
 
-enum class WaitKind { None, NextFrame, Seconds, EndOfFrame, Until, Async, Routine };
+enum class WaitKind : uint8_t { None, NextFrame, Seconds, EndOfFrame, Until, Async, Routine };
 
 struct RoutineWait {
     WaitKind kind = WaitKind::None;
-    double until = 0;              // Seconds: resume at this Time::time()
-    int64_t sinceFrame = 0;        // never resumes in the frame it suspended in
+    bool extras = false;     // predicate, op or child is set
+    int64_t sinceFrame = 0;  // never resumes in the frame it suspended in
+    double until = 0;        // Seconds: resume at this Time::time()
     std::function<bool()> predicate;
     AsyncOperationPtr op;
     std::shared_ptr<RoutineState> child;
+    // Drops what the last wait left behind; this runs every frame per routine, so the common
+    // case reads one flag.
+    void ClearExtras() {
+        if (!extras) return;
+        predicate = nullptr;
+        op.reset();
+        child.reset();
+        extras = false;
+    }
 };
 
-// Shared between a routine's coroutine frame, the scheduler and handles to it.
+// Shared between a routine's coroutine frame, the scheduler and handles to it. What the
+// scheduler reads every frame comes first.
 struct RoutineState {
     std::coroutine_handle<> handle;
-    Component* owner = nullptr;
-    RoutineWait wait;
     bool done = false;
     bool stopped = false;
     bool running = false;
+    RoutineWait wait;
+    Component* owner = nullptr;
+    // The owner's routines, in starting order (RoutineScheduler's list): stopping them all
+    // costs what the owner has, not what the scheduler holds. The head's prev is the tail.
+    RoutineState* prevOfOwner = nullptr;
+    RoutineState* nextOfOwner = nullptr;
     // The routine waiting for this one; it goes on as soon as this one ends.
     std::weak_ptr<RoutineState> waiter;
 };
@@ -87,9 +103,7 @@ struct NextFrame {
     // Inline: the most frequent wait, taken by every per-frame routine.
     void await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
         RoutineWait& w = h.promise().state->wait;
-        if (w.predicate) w.predicate = nullptr;
-        if (w.op) w.op.reset();
-        if (w.child) w.child.reset();
+        w.ClearExtras();
         w.kind = WaitKind::NextFrame;
         w.sinceFrame = Time::frameCount();
     }

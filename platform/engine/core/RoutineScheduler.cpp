@@ -13,33 +13,74 @@ std::shared_ptr<RoutineState> RoutineScheduler::Start(Component* owner,
                                                       std::shared_ptr<RoutineState> state) {
     if (!state || !state->handle) return state;
     state->owner = owner;
-    if (owner) ++owner->routineCount_;
+    Link(*state);
     routines_.push_back(state);
     Resume(*state);
     return state;
 }
 
-void RoutineScheduler::Destroy(RoutineState& s) {
-    if (s.handle) {
-        s.handle.destroy();
-        s.handle = {};
-        if (s.owner) --s.owner->routineCount_;
-    }
-    s.done = true;
+RoutineState*& RoutineScheduler::HeadOf(Component* owner) {
+    return owner ? owner->routines_ : ownerless_;
 }
 
-void RoutineScheduler::Resume(RoutineState& s) {
+void RoutineScheduler::Link(RoutineState& s) {
+    RoutineState*& head = HeadOf(s.owner);
+    s.nextOfOwner = nullptr;
+    if (!head) {
+        head = &s;
+        s.prevOfOwner = &s;
+        return;
+    }
+    RoutineState* tail = head->prevOfOwner;
+    tail->nextOfOwner = &s;
+    s.prevOfOwner = tail;
+    head->prevOfOwner = &s;
+}
+
+void RoutineScheduler::Unlink(RoutineState& s) {
+    if (!s.prevOfOwner) return;
+    RoutineState*& head = HeadOf(s.owner);
+    if (&s == head) {
+        head = s.nextOfOwner;
+        if (head) head->prevOfOwner = s.prevOfOwner;
+    } else {
+        s.prevOfOwner->nextOfOwner = s.nextOfOwner;
+        if (s.nextOfOwner) s.nextOfOwner->prevOfOwner = s.prevOfOwner;
+        else head->prevOfOwner = s.prevOfOwner;
+    }
+    s.prevOfOwner = s.nextOfOwner = nullptr;
+}
+
+void RoutineScheduler::Destroy(RoutineState& s) {
+    s.done = true;
+    if (!s.handle) return;
+    if (s.wait.kind == WaitKind::EndOfFrame) --endOfFrameWaits_;
+    s.wait.kind = WaitKind::None;
+    finished_ = true;
+    Unlink(s);
+    // The frame's promise may hold the last reference to s: touch nothing after destroy.
+    auto handle = s.handle;
+    s.handle = {};
+    handle.destroy();
+}
+
+// Inline: the frame pass resumes every per-frame routine through it.
+inline void RoutineScheduler::Resume(RoutineState& s) {
+    if (s.wait.kind == WaitKind::EndOfFrame) --endOfFrameWaits_;
     s.wait.kind = WaitKind::None;
     s.running = true;
     s.handle.resume();
     s.running = false;
-    if (s.done || s.stopped) {
-        Destroy(s);
-        auto waiter = s.waiter.lock();
-        if (waiter && !waiter->done && !waiter->stopped && !waiter->running && waiter->handle &&
-            waiter->wait.kind == WaitKind::Routine && waiter->wait.child.get() == &s)
-            Resume(*waiter);
-    }
+    if (s.wait.kind == WaitKind::EndOfFrame) ++endOfFrameWaits_;
+    if (s.done || s.stopped) Ended(s);
+}
+
+void RoutineScheduler::Ended(RoutineState& s) {
+    Destroy(s);
+    auto waiter = s.waiter.lock();
+    if (waiter && !waiter->done && !waiter->stopped && !waiter->running && waiter->handle &&
+        waiter->wait.kind == WaitKind::Routine && waiter->wait.child.get() == &s)
+        Resume(*waiter);
 }
 
 bool RoutineScheduler::Ready(const RoutineState& s, bool endOfFrame) const {
@@ -60,7 +101,11 @@ bool RoutineScheduler::Ready(const RoutineState& s, bool endOfFrame) const {
 }
 
 void RoutineScheduler::Tick(bool endOfFrame) {
-    ticking_ = true;
+    // Only end-of-frame waits resume at the end of the frame; most frames have none.
+    if (endOfFrame && endOfFrameWaits_ == 0) {
+        Sweep();
+        return;
+    }
     // Routines started during this pass wait for the next one.
     const size_t n = routines_.size();
     const int64_t frame = clock_.frameCount();
@@ -69,15 +114,20 @@ void RoutineScheduler::Tick(bool endOfFrame) {
         RoutineState* s = routines_[i].get();
         if (s->done || s->stopped || !s->handle) continue;
         // The common wait, checked without a call.
-        bool ready = s->wait.kind == WaitKind::NextFrame
-                         ? !endOfFrame && frame > s->wait.sinceFrame
-                         : Ready(*s, endOfFrame);
-        if (ready) Resume(*s);
+        if (s->wait.kind == WaitKind::NextFrame) {
+            if (endOfFrame || frame <= s->wait.sinceFrame) continue;
+        } else if (!Ready(*s, endOfFrame)) {
+            continue;
+        }
+        Resume(*s);
     }
-    ticking_ = false;
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                   [](const auto& s) { return s->done || !s->handle; }),
-                    routines_.end());
+    Sweep();
+}
+
+void RoutineScheduler::Sweep() {
+    if (!finished_) return;
+    finished_ = false;
+    std::erase_if(routines_, [](const auto& s) { return s->done || !s->handle; });
 }
 
 void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& s) {
@@ -88,18 +138,25 @@ void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& s) {
 }
 
 void RoutineScheduler::StopAll(Component* owner) {
-    if (owner && owner->routineCount_ == 0) return;
-    for (auto& s : routines_)
-        if (s->owner == owner) Stop(s);
-    if (!ticking_)
-        routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                       [](const auto& s) { return s->done || !s->handle; }),
-                        routines_.end());
+    RoutineState*& head = HeadOf(owner);
+    for (RoutineState* s = head; s; s = s->nextOfOwner) s->stopped = true;
+    // Ending a frame runs its destructors, which may change the list: start over after each.
+    // A routine that is running stays listed; Resume ends it when it suspends.
+    for (RoutineState* s = head; s;) {
+        if (s->running) {
+            s = s->nextOfOwner;
+            continue;
+        }
+        Destroy(*s);
+        s = head;
+    }
+    // The finished states leave the list at the next Tick.
 }
 
 void RoutineScheduler::Clear() {
     for (auto& s : routines_) Stop(s);
     routines_.clear();
+    finished_ = false;
 }
 
 }  // namespace wl

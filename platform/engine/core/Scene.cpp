@@ -17,6 +17,35 @@ GameObject* Scene::AddRoot(std::unique_ptr<GameObject> go) {
     return raw;
 }
 
+bool Scene::Reparent(GameObject* go, GameObject* parent) {
+    if (!go || go->scene() != this || (parent && parent->scene() != this)) return false;
+    for (GameObject* a = parent; a; a = a->parent())
+        if (a == go) return false;
+    if (go->parent() == parent) return true;
+    const bool was = go->activeInHierarchy();
+    std::unique_ptr<GameObject> owned;
+    if (GameObject* old = go->parent()) {
+        owned = old->DetachChild(go);
+    } else {
+        for (auto it = roots_.begin(); it != roots_.end(); ++it)
+            if (it->get() == go) {
+                owned = std::move(*it);
+                roots_.erase(it);
+                break;
+            }
+    }
+    if (!owned) return false;
+    if (parent) {
+        parent->AddChild(std::move(owned));  // already in this scene: no second attach
+    } else {
+        roots_.push_back(std::move(owned));
+        go->RefreshHierarchy();
+    }
+    const bool now = go->activeInHierarchy();
+    if (was != now) go->RunActivation(now);
+    return true;
+}
+
 GameObject* Scene::Find(const std::string& path, bool activeOnly) const {
     return FindIn(roots_, path, activeOnly);
 }
@@ -53,7 +82,14 @@ void Scene::Register(Component* c) {
     if (!c->hooks_) return;
     c->behaviourIndex_ = behaviours_.size();
     behaviours_.push_back(c);
+    AddToHookLists(c);
     if (!c->started_) pendingStart_.push_back(c);
+}
+
+void Scene::AddToHookLists(Component* c) {
+    const auto at = static_cast<uint32_t>(c->behaviourIndex_);
+    for (size_t k = 0; k < kListedHooks.size(); ++k)
+        if (c->hooks_ & kListedHooks[k]) withHook_[k].push_back(at);
 }
 
 void Scene::Unregister(Component* c) {
@@ -70,7 +106,11 @@ void Scene::Compact() {
     if (!needsCompact_) return;
     behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr),
                       behaviours_.end());
-    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourIndex_ = i;
+    for (auto& list : withHook_) list.clear();
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
+        behaviours_[i]->behaviourIndex_ = i;
+        AddToHookLists(behaviours_[i]);
+    }
     needsCompact_ = false;
 }
 
@@ -100,10 +140,11 @@ void Scene::DestroyNow(GameObject* go) {
         p->DetachChild(go);  // the returned owner frees it here
         return;
     }
-    for (auto it = roots_.begin(); it != roots_.end(); ++it) {
+    // From the back: a teardown takes the newest root first, so it finds each one at once.
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) {
         if (it->get() == go) {
             auto owned = std::move(*it);
-            roots_.erase(it);
+            roots_.erase(std::next(it).base());
             return;
         }
     }
@@ -137,10 +178,13 @@ void Scene::FlushDestroyed() {
 }
 
 void Scene::DestroyAll() {
+    // Nothing starts during a teardown; an empty list keeps each Unregister from searching it.
+    pendingStart_.clear();
     while (!roots_.empty()) DestroyNow(roots_.back().get());
     pendingObjects_.clear();
     pendingComponents_.clear();
     behaviours_.clear();
+    for (auto& list : withHook_) list.clear();
     pendingStart_.clear();
     needsCompact_ = false;
 }

@@ -31,6 +31,9 @@ struct TextureRef {
     }
     static TextureRef Glyphs(int page) { return {Kind::GlyphPage, {}, page, nullptr}; }
     static TextureRef Named(std::string name) { return {Kind::Named, std::move(name), 0, nullptr}; }
+    // A PNG or JPEG under the asset root by resource path without extension ("Tex/wood");
+    // empty when there is none. Each call is a texture of its own.
+    static TextureRef Picture(const std::string& resourcePath);
 
     bool empty() const { return kind == Kind::None; }
     // The same texture: commands with equal references may share one batch.

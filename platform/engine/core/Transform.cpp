@@ -2,8 +2,13 @@
 
 #include <cmath>
 
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/GlmMath.h"
 #include "platform/engine/core/Registry.h"
+#include "platform/engine/core/Scene.h"
 
 namespace wl {
 
@@ -122,6 +127,93 @@ void Transform::set_position(Vector3 world) {
 }
 
 Vector3 Transform::forward() const { return Rotate(rotation(), {0, 0, 1}); }
+Vector3 Transform::up() const { return Rotate(rotation(), {0, 1, 0}); }
+Vector3 Transform::right() const { return Rotate(rotation(), {1, 0, 0}); }
+
+Vector3 Transform::TransformDirection(Vector3 local) const { return Rotate(rotation(), local); }
+
+Vector3 Transform::InverseTransformDirection(Vector3 world) const {
+    return Rotate(Inverse(rotation()), world);
+}
+
+void Transform::LookAt(Vector3 target, Vector3 worldUp) {
+    Vector3 f = target - position();
+    if (f.Magnitude() <= 1e-6f) return;
+    set_rotation(LookRotation(f, worldUp));
+}
+
+void Transform::Rotate(Vector3 e) { localRotation = Multiply(localRotation, Euler(e.x, e.y, e.z)); }
+
+Quaternion Transform::AngleAxis(float degrees, Vector3 axis) {
+    float len = axis.Magnitude();
+    if (len <= 1e-6f) return {};
+    float half = degrees * 3.14159265358979f / 360.f;
+    Vector3 a = axis * (std::sin(half) / len);
+    return {a.x, a.y, a.z, std::cos(half)};
+}
+
+Vector3 Transform::ToEuler(Quaternion q) {
+    // Columns of the rotation matrix R = Ry · Rx · Rz.
+    Vector3 r = Rotate(q, {1, 0, 0}), u = Rotate(q, {0, 1, 0}), f = Rotate(q, {0, 0, 1});
+    const float toDeg = 180.f / 3.14159265358979f;
+    float x, y, z;
+    // atan2 keeps the pitch exact near straight up or down, where asin loses it.
+    const float horizontal = std::sqrt(f.x * f.x + f.z * f.z);
+    x = std::atan2(-f.y, horizontal);
+    if (horizontal > 1e-5f) {
+        y = std::atan2(f.x, f.z);
+        z = std::atan2(r.y, u.y);
+    } else {  // straight up or down: yaw and roll turn about the same axis
+        y = std::atan2(-r.z, r.x);
+        z = 0;
+    }
+    auto wrap = [](float d) {
+        d = std::fmod(d, 360.f);
+        if (d < 0) d += 360.f;
+        return d >= 360.f - 1e-4f ? 0.f : d;
+    };
+    return {wrap(x * toDeg), wrap(y * toDeg), wrap(z * toDeg)};
+}
+
+glm::mat4 Transform::localToWorldMatrix() const {
+    glm::mat4 local = glm::translate(glm::mat4(1), GlmMath::ToGlm(localPosition)) *
+                      glm::mat4_cast(GlmMath::ToGlm(localRotation)) *
+                      glm::scale(glm::mat4(1), GlmMath::ToGlm(localScale));
+    auto* p = parent();
+    return p ? p->localToWorldMatrix() * local : local;
+}
+
+glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    GameObject* go = gameObject();
+    GameObject* target = newParent ? newParent->gameObject() : nullptr;
+    if (!go || (newParent && !target)) return false;
+    if (target == go->parent()) return true;
+    for (GameObject* a = target; a; a = a->parent())
+        if (a == go) return false;  // under itself
+    Vector3 pos = position(), scale = lossyScale();
+    Quaternion rot = rotation();
+    Scene* scene = go->scene();
+    if (scene) {
+        if (!scene->Reparent(go, target)) return false;
+    } else {
+        // Objects being built belong to no scene yet: they move between parents only.
+        if (!target || !go->parent() || target->scene()) return false;
+        target->AddChild(go->parent()->DetachChild(go));
+    }
+    if (!worldPositionStays) return true;
+    set_position(pos);
+    set_rotation(rot);
+    if (auto* p = parent()) {
+        Vector3 ps = p->lossyScale();
+        auto safe = [](float a, float b) { return b != 0 ? a / b : a; };
+        localScale = {safe(scale.x, ps.x), safe(scale.y, ps.y), safe(scale.z, ps.z)};
+    } else {
+        localScale = scale;
+    }
+    return true;
+}
 
 void Transform::Register(Registry& r) {
     r.Class<Transform>()

@@ -103,18 +103,21 @@ void InputState::BeginFrame(float dt) {
     scroll_ = {};
     bool wasHeld = !touches_.empty();
 
-    // Fingers and keys are keyed apart: finger ids and key codes share the int.
-    std::set<std::pair<int, int>> blocked;
-    std::deque<Feed> later;
-    for (const Feed& f : queue_) {
-        std::pair<int, int> key{f.kind == Feed::Key ? 1 : 0, f.id};
-        if (f.kind != Feed::Scroll && blocked.count(key)) {
-            later.push_back(f);
-            continue;
+    // Most frames have nothing queued: they allocate nothing here.
+    if (!queue_.empty()) {
+        // Fingers and keys are keyed apart: finger ids and key codes share the int.
+        std::set<std::pair<int, int>> blocked;
+        std::deque<Feed> later;
+        for (const Feed& f : queue_) {
+            std::pair<int, int> key{f.kind == Feed::Key ? 1 : 0, f.id};
+            if (f.kind != Feed::Scroll && blocked.count(key)) {
+                later.push_back(f);
+                continue;
+            }
+            if (Apply(f, dt)) blocked.insert(key);
         }
-        if (Apply(f, dt)) blocked.insert(key);
+        queue_ = std::move(later);
     }
-    queue_ = std::move(later);
 
     bool held =
         std::any_of(touches_.begin(), touches_.end(), [](const Touch& t) { return !Ended(t); });

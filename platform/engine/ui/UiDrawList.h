@@ -49,7 +49,9 @@ struct UiDrawList {
         };
         Kind kind = Kind::Image;
         const GameObject* object = nullptr;  // valid while the frame is drawn
-        uint32_t command = 0;                // the command that draws it
+        // The first command that draws it: a text whose glyphs lie on several atlas pages
+        // spans the commands from here to where its indices end.
+        uint32_t command = 0;
         uint32_t firstVertex = 0, vertexCount = 0;
         uint32_t firstIndex = 0, indexCount = 0;
         // Quads: every 4 vertices are an upright rectangle, in the order bottom-left,

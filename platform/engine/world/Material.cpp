@@ -1,5 +1,8 @@
 #include "platform/engine/world/Material.h"
 
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Resources.h"
+#include "platform/engine/world/MaterialFile.h"
 #include "platform/engine/world/ShaderTable.h"
 
 namespace wl {
@@ -37,6 +40,21 @@ Color Material::GetColor(const std::string& name, Color fallback) const {
 TextureRef Material::GetTexture(const std::string& name) const {
     const TextureRef* v = Find<TextureRef>(properties_, name);
     return v ? *v : TextureRef{};
+}
+
+std::shared_ptr<Material> Material::LoadResource(const std::string& path) {
+    return Resources::Load<Material>(path);
+}
+
+std::shared_ptr<Material> Material::FromFile(const std::string& fullPath) {
+    auto bytes = Resources::ReadBytes(fullPath, MaterialFile::kMaxBytes);
+    if (!bytes) return nullptr;
+    auto m = MaterialFile::Parse(*bytes);
+    if (!m) {
+        Log::Error("Material {0}: {1}", fullPath, m.error());
+        return nullptr;
+    }
+    return std::make_shared<Material>(std::move(*m));
 }
 
 }  // namespace wl

@@ -2,6 +2,7 @@
 #include <glm/vec4.hpp>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -24,6 +25,9 @@ public:
     };
     enum class Cull : uint8_t { Back, Front, Off };
     using Value = std::variant<float, glm::vec4, Color, TextureRef>;
+
+    static constexpr const char* kResourceKind = "Material";
+    static constexpr std::string_view kExtensions[] = {".mat.json"};
 
     // Render queues as the content uses them: below kTransparentQueue the world pass draws
     // front to back with depth writes; from it on back to front.
@@ -62,6 +66,12 @@ public:
     void set_mainTexture(TextureRef t) { SetTexture("_MainTex", std::move(t)); }
 
     bool transparent() const { return renderQueue >= kTransparentQueue; }
+
+    // A material file under assets/ by path without extension ("Materials/Grass"), cached;
+    // the file format is MaterialFile's.
+    static std::shared_ptr<Material> LoadResource(const std::string& path);
+    static std::shared_ptr<Material> FromFile(const std::string& fullPath);
+    std::string path;  // the resource path it was loaded from
 
 private:
     std::map<std::string, Value> properties_;

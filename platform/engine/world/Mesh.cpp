@@ -67,4 +67,11 @@ std::shared_ptr<Mesh> Mesh::Quad() {
     return m;
 }
 
+std::shared_ptr<Mesh> Mesh::LoadResource(const std::string& name) {
+    static const std::shared_ptr<Mesh> cube = Cube(), quad = Quad();
+    if (name == "Cube") return cube;
+    if (name == "Quad") return quad;
+    return nullptr;
+}
+
 }  // namespace wl

@@ -15,6 +15,8 @@ namespace wl {
 // arrays call MarkChanged, so a backend uploads them again.
 class Mesh {
 public:
+    static constexpr const char* kResourceKind = "Mesh";
+
     Mesh();
 
     std::string name;
@@ -38,6 +40,9 @@ public:
     // looking along +z from behind it).
     static std::shared_ptr<Mesh> Cube();
     static std::shared_ptr<Mesh> Quad();
+    // A mesh by the name a scene file gives: the built-in "Cube" and "Quad" (one shared
+    // instance each); null for any other name.
+    static std::shared_ptr<Mesh> LoadResource(const std::string& name);
 
 private:
     uint64_t id_;

@@ -51,7 +51,8 @@ struct WorldDrawList {
         glm::mat4 view{1};
         glm::mat4 projection{1};
         glm::vec3 position{0};  // the camera's, world space
-        bool clearColor = true;  // else keep the target's colour (clear depth only)
+        bool clearColor = true;  // to background; else the target's colour stays
+        bool clearDepth = true;
         Color background{0, 0, 0, 1};
         // Drawn first over the whole view, with no depth: the camera picture in the AR scene.
         TextureRef backdrop;

@@ -1,15 +1,33 @@
 #pragma once
+#include <vector>
+
 #include "platform/engine/world/WorldDrawList.h"
 
 namespace wl {
 
 class Scene;
+class GameObject;
+class Camera;
+class MeshRenderer;
 
-// Builds the world pass from a scene: a view per active camera, the active mesh renderers
-// each sees, sorted for drawing, the first active directional light and the ambient colour.
+// Builds the world pass from a scene: a view per enabled camera on an active object (render
+// targets first, then the screen's, each group by depth, ties in hierarchy order), with the
+// meshes of the enabled mesh renderers that have a mesh and a material, sorted for drawing;
+// meshes wholly behind the near plane or past the far plane are left out. Lighting: the first
+// enabled directional light and the first RenderSettings' ambient colour.
 class WorldDrawListBuilder {
 public:
     static void Build(const Scene* scene, int screenWidth, int screenHeight, WorldDrawList& out);
+
+private:
+    struct Found {
+        std::vector<Camera*> cameras;
+        std::vector<MeshRenderer*> renderers;
+    };
+    static void Collect(const GameObject* go, Found& found, WorldDrawList::Lighting& lighting,
+                        bool& haveLight, bool& haveAmbient);
+    static WorldDrawList::View ViewOf(const Camera& camera, const std::vector<MeshRenderer*>& r,
+                                      int screenWidth, int screenHeight);
 };
 
 }  // namespace wl

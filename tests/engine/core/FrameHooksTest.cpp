@@ -79,6 +79,25 @@ TEST_F(FrameHooksTest, OverrideThatCallsTheBaseHookRunsEveryFrame) {
     }
 }
 
+TEST_F(FrameHooksTest, EachHookVisitsItsComponentsOnceAsOthersComeAndGo) {
+    CallsBase* a = Add<CallsBase>("A");
+    Probe* updateOnly = Add<Probe>("U");
+    CallsBase* b = Add<CallsBase>("B");
+    Handle<CallsBase> gone = a;
+    Frames(1);
+    Destroy(a->gameObject());  // at the end of this frame; the lists close up behind it
+    CallsBase* c = Add<CallsBase>("C");
+    Frames(10);
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(b->updates, 11);
+    EXPECT_EQ(b->lateUpdates, 11);
+    EXPECT_EQ(b->fixedUpdates, 9);  // 11/60 s in steps of 0.02 s
+    EXPECT_EQ(updateOnly->updates, 11);
+    EXPECT_EQ(c->updates, 10);
+    EXPECT_EQ(c->lateUpdates, 10);
+    EXPECT_EQ(c->fixedUpdates, 8);  // the step of its first frame runs before its Start
+}
+
 TEST_F(FrameHooksTest, OnlyClassesWithHooksJoinTheFrameLoop) {
     NoHooks* none = Add<NoHooks>("None");
     Image* image = Add<Image>("Image");

@@ -63,6 +63,39 @@ TEST_F(InvokeTest, CallsEndWithTheComponentButNotWithDeactivation) {
     EXPECT_EQ(Engine::Instance().invokes().Count(), 0u);
 }
 
+TEST_F(InvokeTest, EachComponentKeepsItsOwnCallsWhileOthersEnd) {
+    Probe* a = MakeProbe();
+    Probe* b = MakeProbe();
+    Probe* c = MakeProbe();
+    a->tag = "a";
+    b->tag = "b";
+    c->tag = "c";
+    auto pings = [](const std::string& tag) {
+        int n = 0;
+        for (auto& j : Probe::Journal()) n += j == tag + ":Ping";
+        return n;
+    };
+    a->Invoke("Ping", 0.1f);  // done after 6 frames; the calls behind it move up
+    b->InvokeRepeating("Ping", 0.2f, 0.2f);
+    c->Invoke("Ping", 1.f);
+    Frames(7);
+    EXPECT_EQ(pings("a"), 1);
+    EXPECT_FALSE(a->IsInvoking());
+    EXPECT_TRUE(b->IsInvoking("Ping"));
+    EXPECT_TRUE(c->IsInvoking("Ping"));
+    a->Invoke("Ping", 0.5f);
+    b->CancelInvoke("Ping");
+    EXPECT_FALSE(b->IsInvoking());
+    EXPECT_TRUE(a->IsInvoking());
+    EXPECT_TRUE(c->IsInvoking());
+    Destroy(a->gameObject());
+    Frames(60);
+    EXPECT_EQ(pings("a"), 1);
+    EXPECT_EQ(pings("b"), 0);
+    EXPECT_EQ(pings("c"), 1);
+    EXPECT_EQ(Engine::Instance().invokes().Count(), 0u);
+}
+
 TEST_F(InvokeTest, TasksFromOtherThreadsRunInPostingOrderOnTheMainThread) {
     std::vector<int> order;
     std::thread::id mainId = std::this_thread::get_id();

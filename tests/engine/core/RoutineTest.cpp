@@ -125,5 +125,112 @@ TEST_F(RoutineTest, ExceptionEndsTheRoutineWithAnError) {
     EXPECT_TRUE(Logged("E Routine failed: boom"));
 }
 
+
+TEST_F(RoutineTest, StoppingOneComponentsRoutinesLeavesEveryOtherRunning) {
+    // Three components with two routines each; the stops below take routines from the front,
+    // the middle and the back of what the scheduler holds.
+    Probe* p[3] = {MakeProbe(), MakeProbe(), MakeProbe()};
+    int ticks[3][2] = {};
+    auto counting = [](int* n) -> Routine {
+        for (;;) {
+            ++*n;
+            co_await NextFrame{};
+        }
+    };
+    RoutineHandle first[3];
+    for (int i = 0; i < 3; ++i) {
+        first[i] = p[i]->StartCoroutine(counting(&ticks[i][0]));
+        p[i]->StartCoroutine(counting(&ticks[i][1]));
+    }
+    Frames(1);
+    p[1]->StopCoroutine(first[1]);
+    EXPECT_FALSE(first[1].running());
+    EXPECT_TRUE(first[0].running());
+    Frames(1);
+    p[1]->set_enabled(false);
+    Destroy(p[0]->gameObject());
+    Frames(3);
+    EXPECT_EQ(ticks[0][0], 4);  // started, two frames, and the frame it was destroyed in
+    EXPECT_EQ(ticks[0][1], 4);
+    EXPECT_EQ(ticks[1][0], 2);
+    EXPECT_EQ(ticks[1][1], 3);
+    EXPECT_EQ(ticks[2][0], 6);
+    EXPECT_EQ(ticks[2][1], 6);
+    EXPECT_FALSE(first[0].running());
+    EXPECT_TRUE(first[2].running());
+    EXPECT_EQ(Engine::Instance().routines().Count(), 2u);
+    // A component stopped once runs new routines as before.
+    p[1]->set_enabled(true);
+    p[1]->StartCoroutine(counting(&ticks[1][0]));
+    Frames(2);
+    EXPECT_EQ(ticks[1][0], 5);
+    EXPECT_EQ(ticks[2][0], 8);
+    Engine::Instance().scenes().Unload();
+    Frames(1);
+    EXPECT_EQ(ticks[2][0], 8);
+    EXPECT_EQ(Engine::Instance().routines().Count(), 0u);
+}
+
+TEST_F(RoutineTest, ARoutineThatStopsItsComponentsRoutinesGoesOnToItsNextWait) {
+    Probe* p = MakeProbe();
+    int looped = 0, after = 0;
+    bool reached = false;
+    auto looping = [&]() -> Routine {
+        for (;;) {
+            ++looped;
+            co_await NextFrame{};
+        }
+    };
+    auto stopper = [&]() -> Routine {
+        co_await NextFrame{};
+        p->StopAllCoroutines();
+        reached = true;
+        co_await NextFrame{};
+        ++after;
+    };
+    p->StartCoroutine(looping());
+    p->StartCoroutine(stopper());
+    Frames(4);
+    EXPECT_TRUE(reached);
+    EXPECT_EQ(after, 0);
+    EXPECT_EQ(looped, 2);  // it ran in the frame the other stopped it, before it
+    EXPECT_EQ(Engine::Instance().routines().Count(), 0u);
+}
+
+TEST_F(RoutineTest, EndOfFrameWaitsGoOnWhileOthersStopAndEnd) {
+    Probe* p = MakeProbe();
+    Probe* q = MakeProbe();
+    int pEnds = 0, qEnds = 0, once = 0;
+    auto atEveryEnd = [](int* n) -> Routine {
+        for (;;) {
+            co_await WaitForEndOfFrame{};
+            ++*n;
+        }
+    };
+    auto atOneEnd = [&]() -> Routine {
+        co_await WaitForEndOfFrame{};
+        ++once;
+    };
+    RoutineHandle hp = p->StartCoroutine(atEveryEnd(&pEnds));
+    q->StartCoroutine(atEveryEnd(&qEnds));
+    Frames(2);
+    EXPECT_EQ(pEnds, 2);
+    EXPECT_EQ(qEnds, 2);
+    p->StopCoroutine(hp);  // while it waits for the end of the frame
+    p->StartCoroutine(atOneEnd());
+    Frames(3);
+    EXPECT_EQ(pEnds, 2);
+    EXPECT_EQ(once, 1);
+    EXPECT_EQ(qEnds, 5);
+    q->set_enabled(false);
+    Frames(1);
+    EXPECT_EQ(qEnds, 5);
+    // With every earlier end-of-frame wait gone, a new one still resumes.
+    p->StartCoroutine(atEveryEnd(&pEnds));
+    Frames(2);
+    EXPECT_EQ(pEnds, 4);
+    EXPECT_EQ(Engine::Instance().routines().Count(), 1u);
+}
+
 }  // namespace
 }  // namespace wl::test
