@@ -28,7 +28,7 @@ bool GlRenderer::Open(const std::string& shaderDir, int width, int height, std::
     return true;
 }
 
-void GlRenderer::Draw(const WorldDrawList& world, const UiDrawList& ui) {
+void GlRenderer::DrawWorld(const WorldDrawList& world) {
     screen_.Bind();
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -37,6 +37,10 @@ void GlRenderer::Draw(const WorldDrawList& world, const UiDrawList& ui) {
     glClearDepthf(1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     world_.Draw(world, screen_);
+}
+
+void GlRenderer::DrawUi(const UiDrawList& ui) {
+    screen_.Bind();
     ui_->Draw(ui, textures_, shaders_.Find("Hidden/UI")->program);
     meshes_.Prune();
     textures_.Prune();

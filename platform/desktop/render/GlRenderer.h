@@ -33,7 +33,14 @@ public:
     bool Open(const std::string& shaderDir, int width, int height, std::string& error);
     void set_background(Color c) { background_ = c; }
 
-    void Draw(const WorldDrawList& world, const UiDrawList& ui);
+    void Draw(const WorldDrawList& world, const UiDrawList& ui) {
+        DrawWorld(world);
+        DrawUi(ui);
+    }
+    // The two halves of a frame: the world pass first clears the screen and makes the render
+    // targets (whose sizes the interface's raw images then know), the interface goes over it.
+    void DrawWorld(const WorldDrawList& world);
+    void DrawUi(const UiDrawList& ui);
     // Shows the last drawn picture in the window (nothing headless).
     void Present();
 

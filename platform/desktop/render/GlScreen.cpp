@@ -3,6 +3,7 @@
 #include "platform/desktop/render/RenderTextures.h"
 #include "platform/desktop/render/SdlWindow.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/world/WorldDrawListBuilder.h"
 
 namespace wl {
 
@@ -41,9 +42,10 @@ bool GlScreen::Open(SdlWindow* window, int width, int height, const std::string&
 }
 
 void GlScreen::Draw(const Scene* scene) {
+    WorldDrawListBuilder::Build(scene, width_, height_, world_);
+    renderer_->DrawWorld(world_);
     builder_.Build(scene, width_, height_, ui_);
-    world_.Clear();
-    renderer_->Draw(world_, ui_);
+    renderer_->DrawUi(ui_);
 }
 
 }  // namespace wl

@@ -113,12 +113,10 @@ void GlWorldPass::DrawView(const WorldDrawList::View& view, const WorldDrawList:
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearDepthf(1);
-    if (view.clearColor) {
-        glClearColor(view.background.r, view.background.g, view.background.b, view.background.a);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else {
-        glClear(GL_DEPTH_BUFFER_BIT);
-    }
+    glClearColor(view.background.r, view.background.g, view.background.b, view.background.a);
+    const GLbitfield clear =
+        (view.clearColor ? GL_COLOR_BUFFER_BIT : 0) | (view.clearDepth ? GL_DEPTH_BUFFER_BIT : 0);
+    if (clear) glClear(clear);
     if (!view.backdrop.empty()) Backdrop(view);
     DrawItems(view, lighting);
     if (!view.grading.lut.empty() && view.grading.size > 1 && view.grading.blend > 0)

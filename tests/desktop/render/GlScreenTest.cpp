@@ -11,6 +11,11 @@
 #include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/RectMask2D.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/engine/world/Camera.h"
+#include "platform/engine/world/Light.h"
+#include "platform/engine/world/MeshFilter.h"
+#include "platform/engine/world/MeshRenderer.h"
+#include "platform/engine/world/WorldClasses.h"
 #include "tests/support/MediaFiles.h"
 #include "tests/support/PictureBytes.h"
 #include "tests/support/TempDir.h"
@@ -26,6 +31,7 @@ class GlScreenTest : public test::UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
+        WorldClasses::Register(Registry::Instance());
         std::string error;
         screen_ = std::make_unique<GlScreen>(decoder_, &textures_);
         ASSERT_TRUE(screen_->Open(nullptr, 800, 600, test::SourcePath("assets/shaders"), error))
@@ -49,6 +55,27 @@ protected:
         auto* img = AddRect(parent, "img", r)->AddComponent<Image>();
         img->color = c;
         return img;
+    }
+
+    // A camera at the origin looking along +z, into the screen or a named target.
+    Camera* AddCamera(const std::string& target = "") {
+        auto go = std::make_unique<GameObject>(target.empty() ? "Main Camera" : target);
+        auto* camera = go->AddComponent<Camera>();
+        camera->backgroundColor = {0, 0, 0, 1};
+        camera->targetTexture = target;
+        scene->AddRoot(std::move(go));
+        return camera;
+    }
+    MeshRenderer* AddCube(Vector3 at, Color c) {
+        auto go = std::make_unique<GameObject>("cube");
+        go->transform()->localPosition = at;
+        go->AddComponent<MeshFilter>()->mesh = Mesh::Cube();
+        auto* r = go->AddComponent<MeshRenderer>();
+        r->sharedMaterial = std::make_shared<Material>();
+        r->sharedMaterial->SetShader("Unlit/Texture");
+        r->sharedMaterial->set_color(c);
+        scene->AddRoot(std::move(go));
+        return r;
     }
 
     static constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
@@ -216,6 +243,34 @@ TEST_F(GlScreenTest, PlayingVideoDrawsItsFramesIntoTheRenderTexture) {
     scene = nullptr;
     EXPECT_EQ(video.liveDecoders(), 0u);
     EXPECT_EQ(mixer.voiceCount(), 0u);
+}
+
+// The whole road of the world: scene components, the engine's world draw list, the GL world
+// pass, the interface over it.
+TEST_F(GlScreenTest, SceneCameraDrawsItsMeshesWithTheInterfaceOverThem) {
+    AddCamera();
+    MeshRenderer* cube = AddCube({0, 0, 3}, {1, 0, 0, 1});
+    AddImage(AddCanvas("C"), {0, 500, 100, 100}, {0, 0, 1, 1});
+    Draw();
+    EXPECT_EQ(At(400, 300), Of({1, 0, 0, 1}));
+    EXPECT_EQ(At(50, 550), Of({0, 0, 1, 1}));
+    EXPECT_EQ(At(700, 100), Of({0, 0, 0, 1})) << "the camera's background";
+    // This renderer's own material, by property name.
+    cube->material()->SetColor("_Color", {0, 1, 0, 1});
+    Draw();
+    EXPECT_EQ(At(400, 300), Of({0, 1, 0, 1}));
+}
+
+TEST_F(GlScreenTest, CameraTargetShowsOnARawImageFromTheFirstFrame) {
+    Camera* camera = AddCamera("Cam");
+    camera->targetWidth = camera->targetHeight = 64;
+    AddCube({0, 0, 3}, {1, 0, 0, 1});
+    auto* raw = AddRect(AddCanvas("C"), "view", {100, 100, 200, 200})->AddComponent<RawImage>();
+    raw->texture = "Cam";
+    Draw();
+    EXPECT_EQ(At(200, 200), Of({1, 0, 0, 1}));
+    EXPECT_EQ(At(110, 110), Of({0, 0, 0, 1}));
+    EXPECT_EQ(At(50, 50), Of(kGrey)) << "no camera draws to the screen: its background stays";
 }
 
 }  // namespace
