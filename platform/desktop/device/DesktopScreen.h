@@ -46,6 +46,8 @@ public:
     bool Screenshot(const std::string& path, std::string& error);
     bool ReadScreenPixels(std::vector<uint8_t>& rgb, int& width, int& height) override;
     bool headless() const { return options_.headless; }
+    // What draws the picture (tests, benchmarks).
+    GlScreen& picture() { return *gl_; }
     // Frames drawn so far (headless runs draw only those someone looks at).
     long drawnFrames() const { return drawn_; }
 
