@@ -11,19 +11,14 @@ shift 3
 FUZZ=${FUZZ:-6}
 MAX_PER_100K=${MAX_PER_100K:-20}
 fail() { echo "match-references: $*" >&2; exit 1; }
-work=$(mktemp -d /tmp/wl-match-XXXXXX)
-trap 'rm -rf "$work"' EXIT
-
-# misses A B: pixels of A outside the 3 x 3 range of B by more than FUZZ in some channel.
+# misses A B: the share of A's pixels outside the 3 x 3 range of B by more than FUZZ in some
+# channel. (X Y -compose Minus_Src: X - Y, clamped at 0.)
 misses() {
-  convert "$2" -alpha off -morphology Dilate Square:1 "$work/high.png"
-  convert "$2" -alpha off -morphology Erode Square:1 "$work/low.png"
-  # (X Y -compose Minus_Src: X - Y, clamped at 0.)
-  convert "$1" -alpha off "$work/high.png" -compose Minus_Src -composite "$work/above.png"
-  convert "$work/low.png" "$1" -alpha off -compose Minus_Src -composite "$work/below.png"
-  convert "$work/above.png" "$work/below.png" -compose Lighten -composite -separate \
-    -evaluate-sequence Max -threshold "$FUZZ%" -format '%[fx:mean]\n' info: |
-    awk -v n="$3" '{ printf "%d\n", $1 * n + 0.5 }'
+  convert "$1" -alpha off -write mpr:A +delete "$2" -alpha off -write mpr:B +delete \
+    \( mpr:A \( mpr:B -morphology Dilate Square:1 \) -compose Minus_Src -composite \) \
+    \( \( mpr:B -morphology Erode Square:1 \) mpr:A -compose Minus_Src -composite \) \
+    -compose Lighten -composite -separate -evaluate-sequence Max -threshold "$FUZZ%" \
+    -format '%[fx:mean]\n' info: | awk -v n="$3" '{ printf "%d\n", $1 * n + 0.5 }'
 }
 
 for name in "$@"; do
