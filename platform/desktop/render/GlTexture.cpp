@@ -25,6 +25,14 @@ GlTexture& GlTexture::operator=(GlTexture&& other) noexcept {
     return *this;
 }
 
+void GlTexture::SetSampling(bool linear) {
+    const GLint filter = linear ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
 void GlTexture::Upload(const uint8_t* pixels, int width, int height, Format format, bool linear) {
     const bool coverage = format == Format::Coverage;
     const GLenum layout = coverage ? GL_RED : GL_RGBA;
@@ -37,11 +45,7 @@ void GlTexture::Upload(const uint8_t* pixels, int width, int height, Format form
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, width, height, 0, layout,
                      GL_UNSIGNED_BYTE, pixels);
-        const GLint filter = linear ? GL_LINEAR : GL_NEAREST;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        SetSampling(linear);
     }
     width_ = width;
     height_ = height;

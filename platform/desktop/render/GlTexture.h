@@ -21,6 +21,9 @@ public:
     // top row). Same size and format: updated in place.
     void Upload(const uint8_t* pixels, int width, int height, Format format, bool linear = true);
 
+    // Filtering (linear or nearest) and edge clamping for the texture bound now.
+    static void SetSampling(bool linear);
+
     unsigned id() const { return id_; }
     int width() const { return width_; }
     int height() const { return height_; }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/desktop/render/GlFramebuffer.h"
+#include "tests/support/GlTestContext.h"
 #include "platform/desktop/render/SdlWindow.h"
 
 namespace wl {
@@ -144,9 +145,12 @@ TEST(SdlWindowOpenTest, LetterboxKeepsThePictureWholeAndCentred) {
 
 // SDL's offscreen driver: a real window with an OpenGL ES context, no X server needed.
 TEST(SdlWindowOpenTest, WindowShowsTheFullResolutionPictureAndMapsTheMouseThroughIt) {
+    // The process's own context keeps Mesa's driver loaded when SDL lets go of its display:
+    // LeakSanitizer cannot see what a driver unloaded before the exit still holds.
+    std::string error;
+    ASSERT_NE(test::SharedGlContext(error), nullptr) << error;
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     SdlWindow w;
-    std::string error;
     ASSERT_TRUE(w.Open({1080, 1920, "test", false}, error)) << error;
     ::unsetenv("SDL_VIDEODRIVER");
     EXPECT_FALSE(w.headless());
