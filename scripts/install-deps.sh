@@ -7,6 +7,7 @@ PKGS=(
   libfmt-dev nlohmann-json3-dev libtinyxml2-dev libglm-dev
   libcurl4-openssl-dev libmicrohttpd-dev nginx-light
   ffmpeg fonts-dejavu-core
+  libegl-dev libgles-dev libgl1-mesa-dri libegl-mesa0
   libsdl2-dev libfreetype-dev libharfbuzz-dev libfontconfig-dev fonts-noto-cjk
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   libpng-dev libturbojpeg0-dev xvfb xdotool x11-apps imagemagick librsvg2-bin python3

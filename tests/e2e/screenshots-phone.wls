@@ -1,11 +1,13 @@
 # Pictures of every state a phone user meets: the startup video, the privacy consent, the
 # selection in summary and detail mode, the settings panel, a download with its progress bar
 # (the content server trickles the file) and the quit panel. They go to the screenshot
-# directory and are checked for size, content and the progress bar's colour.
+# directory and are checked for size, content and the progress bar's colour, and four of them
+# against reference pictures of how these screens look.
 # args: --profile phone --host http://127.0.0.1:$(cat "$DATA/slow.port")/magic
 # before: rm -f "$SHOTS"/phone-*.png
 # before: python3 "$E2E/tools/slow-content-server.py" "$E2E/../../samples/server" "$DATA/slow.port" $PPID >/dev/null 2>&1
 # after: bash "$E2E/tools/check-screenshots.sh" "$SHOTS" 1080 1920 phone start privacy summary detail settings downloading:#4CAF50 quit
+# after: bash "$E2E/tools/match-references.sh" "$SHOTS" "$E2E/references" phone summary detail settings privacy
 until-log "Scene loaded: Start" 2
 wait 1
 screenshot phone-start

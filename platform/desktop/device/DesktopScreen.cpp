@@ -2,12 +2,13 @@
 
 #include <cstdio>
 
-#include "platform/desktop/media/DesktopVideoOutput.h"
-#include "platform/desktop/render/PngJpegDecoder.h"
-#include "platform/desktop/media/SdlAudioOutput.h"
-#include "platform/desktop/render/SdlWindow.h"
-#include "platform/desktop/render/UiRenderer.h"
 #include "platform/desktop/device/XdgDataHome.h"
+#include "platform/desktop/media/DesktopVideoOutput.h"
+#include "platform/desktop/media/SdlAudioOutput.h"
+#include "platform/desktop/render/GlScreen.h"
+#include "platform/desktop/render/PngJpegDecoder.h"
+#include "platform/desktop/render/SdlWindow.h"
+#include "platform/engine/core/AssetPaths.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/runtime/Engine.h"
 #include "platform/services/Device.h"
@@ -59,40 +60,54 @@ bool DesktopScreen::Open(const Options& options, std::string& error) {
     video_ = std::make_unique<DesktopVideoOutput>(&audio_->mixer(), options.headless);
     video_->Install();
 
-    renderer_ = std::make_unique<UiRenderer>(*window_, *decoder_, &video_->textures());
-    renderer_->set_background(kBackground);
-    std::string fontError;
-    if (!renderer_->LoadFont(fontError)) Log::Warning("No text will show: {0}", fontError);
+    gl_ = std::make_unique<GlScreen>(*decoder_, &video_->textures());
+    if (!gl_->Open(options.headless ? nullptr : window_.get(), options.width, options.height,
+                   AssetPaths::PathOf("shaders"), error))
+        return false;
+    gl_->set_background(kBackground);
     if (!options.recordDir.empty()) XdgDataHome::MakeDirectories(options.recordDir);
-    drawing_ = options.drawEveryFrame || !options.recordDir.empty();
     return true;
 }
 
-void DesktopScreen::Draw() { renderer_->Render(engine_.scene()); }
+void DesktopScreen::Draw() {
+    ++drawn_;
+    gl_->Draw(engine_.scene());
+}
+
+bool DesktopScreen::RecordsThisFrame() const {
+    return !options_.recordDir.empty() && (frames_ + 1) % options_.recordEvery == 0;
+}
 
 void DesktopScreen::BeginFrame() { window_->PumpEvents(); }
 
 void DesktopScreen::Render() {
-    if (drawing_) Draw();
+    if (options_.drawEveryFrame || RecordsThisFrame()) Draw();
 }
 
 void DesktopScreen::EndFrame() {
     video_->Sync();
+    const bool record = RecordsThisFrame();
     ++frames_;
-    if (!drawing_) return;
-    window_->Present();
-    if (!options_.recordDir.empty() && frames_ % options_.recordEvery == 0) {
+    if (options_.drawEveryFrame) gl_->Present();
+    if (record) {
         char name[32];
         std::snprintf(name, sizeof name, "/frame-%05ld.png", ++recorded_);
         std::string error;
-        if (!renderer_->Screenshot(options_.recordDir + name, error))
+        if (!gl_->Screenshot(options_.recordDir + name, error))
             Log::Warning("Recording stopped: {0}", error);
     }
 }
 
 bool DesktopScreen::Screenshot(const std::string& path, std::string& error) {
     Draw();
-    return renderer_->Screenshot(path, error);
+    return gl_->Screenshot(path, error);
+}
+
+bool DesktopScreen::ReadScreenPixels(std::vector<uint8_t>& rgb, int& width, int& height) {
+    Draw();
+    width = options_.width;
+    height = options_.height;
+    return gl_->ReadRgbBottomUp(rgb);
 }
 
 }  // namespace wl

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/runtime/PlatformHooks.h"
 
@@ -11,7 +12,7 @@ class SdlWindow;
 class PngJpegDecoder;
 class SdlAudioOutput;
 class DesktopVideoOutput;
-class UiRenderer;
+class GlScreen;
 
 // What a person sees and hears of the app on the desktop: the window (or a headless picture of
 // the same size), the renderer, video decoding and sound. The engine owns it as its platform
@@ -22,7 +23,8 @@ public:
         int width = 0;
         int height = 0;
         bool headless = true;
-        // Draw every frame (a window, or recording); otherwise only for screenshots.
+        // Draw every frame (a window); otherwise only frames someone looks at (screenshots,
+        // recorded frames, screen reads).
         bool drawEveryFrame = false;
         std::string recordDir;  // a PNG every recordEvery frames when set
         int recordEvery = 6;
@@ -42,20 +44,26 @@ public:
     void EndFrame() override;
     // Draws the current scene now and writes it as a PNG of the full screen size.
     bool Screenshot(const std::string& path, std::string& error);
+    bool ReadScreenPixels(std::vector<uint8_t>& rgb, int& width, int& height) override;
     bool headless() const { return options_.headless; }
+    // What draws the picture (tests, benchmarks).
+    GlScreen& picture() { return *gl_; }
+    // Frames drawn so far (headless runs draw only those someone looks at).
+    long drawnFrames() const { return drawn_; }
 
 private:
     void Draw();
+    bool RecordsThisFrame() const;
     Engine& engine_;
     Options options_;
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<PngJpegDecoder> decoder_;
     std::unique_ptr<SdlAudioOutput> audio_;
     std::unique_ptr<DesktopVideoOutput> video_;
-    std::unique_ptr<UiRenderer> renderer_;
-    bool drawing_ = false;  // every frame
+    std::unique_ptr<GlScreen> gl_;  // after the window: its GL objects go first
     long frames_ = 0;
     long recorded_ = 0;
+    long drawn_ = 0;
 };
 
 }  // namespace wl

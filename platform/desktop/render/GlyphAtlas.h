@@ -13,9 +13,9 @@ class GlyphAtlas {
 public:
     struct Entry {
         int page = 0;
-        int x = 0, y = 0;          // top-left in the page
+        int x = 0, y = 0;           // top-left in the page
         int width = 0, height = 0;  // 0 for blank glyphs (spaces)
-        int left = 0, top = 0;     // bitmap placement from pen and baseline
+        int left = 0, top = 0;      // bitmap placement from pen and baseline
     };
     struct Page {
         std::vector<uint8_t> coverage;

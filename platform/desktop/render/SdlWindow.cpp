@@ -1,5 +1,6 @@
 #include "platform/desktop/render/SdlWindow.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <algorithm>
@@ -14,9 +15,7 @@ bool CtrlHeld() { return (SDL_GetModState() & KMOD_CTRL) != 0; }
 }  // namespace
 
 SdlWindow::~SdlWindow() {
-    if (target_) SDL_DestroyTexture(target_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (surface_) SDL_FreeSurface(surface_);
+    if (gl_) SDL_GL_DeleteContext(gl_);
     if (window_) SDL_DestroyWindow(window_);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -27,18 +26,7 @@ bool SdlWindow::Open(const Options& options, std::string& error) {
         error = "screen size must be positive";
         return false;
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (options.headless) {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32,
-                                                  SDL_PIXELFORMAT_RGBA32);
-        if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        if (!renderer_) {
-            error = std::string("headless surface: ") + SDL_GetError();
-            return false;
-        }
-        software_ = true;
-        return true;
-    }
+    if (options.headless) return true;  // the renderer's own EGL context draws
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display: ") + SDL_GetError();
         return false;
@@ -50,34 +38,63 @@ bool SdlWindow::Open(const Options& options, std::string& error) {
                             kMonitorShare * static_cast<float>(usable.h) / options.height});
     int w = std::max(1, static_cast<int>(options.width * scale));
     int h = std::max(1, static_cast<int>(options.height * scale));
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
-    if (!window_) {
-        error = std::string("window: ") + SDL_GetError();
-        return false;
+    return OpenGl(w, h, error);
+}
+
+bool SdlWindow::OpenGl(int w, int h, std::string& error) {
+    // ES 3.0 first, as the phones run; desktop OpenGL 3.3 core runs the same shaders.
+    for (bool es : {true, false}) {
+        SDL_GL_ResetAttributes();
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                            es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        window_ =
+            SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL);
+        if (!window_) {
+            error = std::string("window: ") + SDL_GetError();
+            continue;
+        }
+        gl_ = SDL_GL_CreateContext(window_);
+        if (gl_ && SDL_GL_MakeCurrent(window_, gl_) == 0) {
+            es_ = es;
+            SDL_GL_SetSwapInterval(0);  // the frame loop keeps its own pace
+            return true;
+        }
+        error = std::string(es ? "OpenGL ES 3.0" : "OpenGL 3.3") + ": " + SDL_GetError();
+        if (gl_) SDL_GL_DeleteContext(gl_);
+        gl_ = nullptr;
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
     }
-    if (!options.softwareRenderer)
-        renderer_ = SDL_CreateRenderer(window_, -1,
-                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer_)
-        renderer_ = SDL_CreateRenderer(window_, -1,
-                                       SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer_) {
-        error = std::string("renderer: ") + SDL_GetError();
-        return false;
-    }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer_, &info);
-    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    // Mouse positions arrive in the profile's pixels, letterboxed if the window is resized.
-    SDL_RenderSetLogicalSize(renderer_, options.width, options.height);
-    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                options.width, options.height);
-    if (!target_ || SDL_SetRenderTarget(renderer_, target_) != 0) {
-        error = std::string("render target: ") + SDL_GetError();
-        return false;
-    }
-    return true;
+    return false;
+}
+
+Rect SdlWindow::Letterbox(int screenWidth, int screenHeight, int windowWidth, int windowHeight) {
+    const float s = std::min(static_cast<float>(windowWidth) / screenWidth,
+                             static_cast<float>(windowHeight) / screenHeight);
+    const float w = screenWidth * s, h = screenHeight * s;
+    return {(windowWidth - w) / 2, (windowHeight - h) / 2, w, h};
+}
+
+void SdlWindow::Present(unsigned fbo, int width, int height) {
+    if (!window_ || !gl_) return;
+    int ww = 0, wh = 0;
+    SDL_GL_GetDrawableSize(window_, &ww, &wh);
+    Rect box = Letterbox(width, height, ww, wh);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glViewport(0, 0, ww, wh);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+    glBlitFramebuffer(0, 0, width, height, static_cast<GLint>(box.x), static_cast<GLint>(box.y),
+                      static_cast<GLint>(box.x + box.width), static_cast<GLint>(box.y + box.height),
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    SDL_GL_SwapWindow(window_);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
 }
 
 void SdlWindow::PumpEvents() {
@@ -87,6 +104,13 @@ void SdlWindow::PumpEvents() {
 }
 
 Vector2 SdlWindow::ToScreen(int x, int y) const {
+    if (window_) {  // window points to the profile's pixels, through the letterbox
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        Rect box = Letterbox(options_.width, options_.height, ww, wh);
+        x = static_cast<int>((static_cast<float>(x) - box.x) * options_.width / box.width);
+        y = static_cast<int>((static_cast<float>(y) - box.y) * options_.height / box.height);
+    }
     int cx = std::clamp(x, 0, options_.width - 1);
     int cy = std::clamp(y, 0, options_.height - 1);
     return {static_cast<float>(cx), static_cast<float>(options_.height - 1 - cy)};
@@ -162,29 +186,6 @@ void SdlWindow::SetSecondFinger(bool on) {
     // Both fingers start together where finger 0 is; moving it spreads them apart.
     if (on) pinchCentre_ = last_;
     if (hooks_.finger) hooks_.finger(1, on ? pinchCentre_ : Mirrored(last_), on);
-}
-
-void SdlWindow::Present() {
-    if (!window_) return;
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
-    SDL_SetRenderTarget(renderer_, target_);
-}
-
-bool SdlWindow::ReadPixels(RgbaImage& out) const {
-    if (!renderer_) return false;
-    RgbaImage image;
-    image.width = options_.width;
-    image.height = options_.height;
-    image.pixels.resize(image.stride() * static_cast<size_t>(image.height));
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
-                             static_cast<int>(image.stride())) != 0)
-        return false;
-    out = std::move(image);
-    return true;
 }
 
 }  // namespace wl

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <vector>
 
 namespace wl {
 
@@ -14,6 +16,13 @@ public:
     virtual void Render() {}
     // Last in a frame, after the scene switch: the picture is shown, sound follows the players.
     virtual void EndFrame() {}
+    // The picture on screen now (drawn for the purpose), three bytes a pixel with rows from
+    // the bottom up: the origin at the bottom left, as screen points are. False where the
+    // platform draws nothing.
+    virtual bool ReadScreenPixels(std::vector<uint8_t>& rgb, int& width, int& height) {
+        (void)rgb, (void)width, (void)height;
+        return false;
+    }
 };
 
 }  // namespace wl

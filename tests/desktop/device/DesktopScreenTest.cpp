@@ -1,15 +1,17 @@
-#include "platform/desktop/device/DesktopScreen.h"
-
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/desktop/device/DesktopScreen.h"
+#include "platform/engine/core/AssetPaths.h"
 #include "platform/engine/media/AudioSource.h"
 #include "platform/engine/media/VideoPlayer.h"
 #include "platform/engine/runtime/Engine.h"
 #include "tests/support/MediaFiles.h"
+#include "tests/support/TempDir.h"
 
 namespace wl::test {
 namespace {
@@ -32,6 +34,7 @@ TEST(DesktopScreenTest, TheEngineEndsAPlayingSceneBeforeTheScreenItPlaysOn) {
     std::vector<std::string> seen;
     {
         Engine engine;
+        AssetPaths::SetRoot(SourcePath("assets"));  // the renderer's shaders
         auto screen = std::make_unique<DesktopScreen>(engine);
         std::string error;
         DesktopScreen::Options options;
@@ -54,6 +57,52 @@ TEST(DesktopScreenTest, TheEngineEndsAPlayingSceneBeforeTheScreenItPlaysOn) {
     EXPECT_EQ(seen, (std::vector<std::string>{"video on, sound on"}));
     EXPECT_FALSE(VideoPlayer::decoderFactory) << "the screen's outputs went with the engine";
     EXPECT_FALSE(AudioSource::outputHook);
+}
+
+// A headless screen draws the frames someone looks at and no others: screenshots, screen reads
+// and the frames a recording writes; everything else of a frame runs as always.
+TEST(DesktopScreenDrawingTest, HeadlessFramesAreDrawnOnlyWhenSomeoneLooks) {
+    TempDir dir;
+    struct Case {
+        const char* what;
+        bool everyFrame;
+        std::string recordDir;
+        long drawnAfter12;
+    };
+    const Case cases[] = {
+        {"scripted run", false, "", 0},
+        {"recording every 6th frame", false, dir / "rec", 2},
+        {"window-like, every frame", true, "", 12},
+    };
+    for (const Case& c : cases) {
+        Engine engine;
+        AssetPaths::SetRoot(SourcePath("assets"));
+        auto owned = std::make_unique<DesktopScreen>(engine);
+        DesktopScreen::Options options;
+        options.width = 90;
+        options.height = 160;
+        options.drawEveryFrame = c.everyFrame;
+        options.recordDir = c.recordDir;
+        std::string error;
+        ASSERT_TRUE(owned->Open(options, error)) << error;
+        DesktopScreen& screen = static_cast<DesktopScreen&>(engine.SetPlatform(std::move(owned)));
+        engine.scenes().Activate("T", nlohmann::json::array());
+        for (int i = 0; i < 12; ++i) engine.Tick(1.f / 60);
+        EXPECT_EQ(screen.drawnFrames(), c.drawnAfter12) << c.what;
+        ASSERT_TRUE(screen.Screenshot(dir / "shot.png", error)) << error;
+        std::vector<uint8_t> rgb;
+        int w = 0, h = 0;
+        ASSERT_TRUE(screen.ReadScreenPixels(rgb, w, h));
+        EXPECT_EQ(screen.drawnFrames(), c.drawnAfter12 + 2) << c.what;
+        EXPECT_EQ(w, 90);
+        EXPECT_EQ(h, 160);
+        ASSERT_EQ(rgb.size(), size_t(90) * 160 * 3);
+        EXPECT_EQ((std::vector<int>{rgb[0], rgb[1], rgb[2]}), (std::vector<int>{255, 255, 255}))
+            << "the empty scene shows the white background";
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir / "rec/frame-00001.png"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "rec/frame-00002.png"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "rec/frame-00003.png"));
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
-#include "platform/desktop/render/SdlWindow.h"
-
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "platform/desktop/render/GlFramebuffer.h"
+#include "tests/support/GlTestContext.h"
+#include "platform/desktop/render/SdlWindow.h"
 
 namespace wl {
 namespace {
@@ -22,8 +25,10 @@ class SdlWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(window_.Open({kWidth, kHeight, "test", true, false}, error)) << error;
-        window_.hooks().finger = [this](int f, Vector2 p, bool d) { fingers_.push_back({f, p, d}); };
+        ASSERT_TRUE(window_.Open({kWidth, kHeight, "test", true}, error)) << error;
+        window_.hooks().finger = [this](int f, Vector2 p, bool d) {
+            fingers_.push_back({f, p, d});
+        };
         window_.hooks().back = [this](bool d) { back_.push_back(d); };
         window_.hooks().pause = [this](bool p) { pause_.push_back(p); };
         window_.hooks().quit = [this] { ++quits_; };
@@ -58,31 +63,6 @@ protected:
     int quits_ = 0;
 };
 
-TEST_F(SdlWindowTest, HeadlessDrawingReadsBackAtFullResolution) {
-    SDL_Renderer* r = window_.renderer();
-    ASSERT_NE(r, nullptr);
-    EXPECT_TRUE(window_.softwareRenderer());
-    SDL_SetRenderDrawColor(r, 10, 20, 30, 255);
-    SDL_RenderClear(r);
-    SDL_SetRenderDrawColor(r, 250, 128, 0, 255);
-    SDL_Rect box{5, 7, 20, 10};
-    SDL_RenderFillRect(r, &box);
-    window_.Present();
-    RgbaImage shot;
-    ASSERT_TRUE(window_.ReadPixels(shot));
-    ASSERT_EQ(shot.width, kWidth);
-    ASSERT_EQ(shot.height, kHeight);
-    auto pixel = [&](int x, int y) {
-        const uint8_t* p = shot.at(x, y);
-        return std::vector<int>{p[0], p[1], p[2], p[3]};
-    };
-    EXPECT_EQ(pixel(5, 7), (std::vector<int>{250, 128, 0, 255}));
-    EXPECT_EQ(pixel(24, 16), (std::vector<int>{250, 128, 0, 255}));
-    EXPECT_EQ(pixel(25, 7), (std::vector<int>{10, 20, 30, 255}));
-    EXPECT_EQ(pixel(5, 17), (std::vector<int>{10, 20, 30, 255}));
-    EXPECT_EQ(pixel(kWidth - 1, kHeight - 1), (std::vector<int>{10, 20, 30, 255}));
-}
-
 TEST_F(SdlWindowTest, MouseDragIsFingerZeroWithTheOriginAtTheBottomLeft) {
     Mouse(SDL_MOUSEMOTION, 3, 3);  // hovering: no finger
     Mouse(SDL_MOUSEBUTTONDOWN, 10, 20);
@@ -110,9 +90,9 @@ TEST_F(SdlWindowTest, CtrlAddsASecondFingerMirroredAroundThePress) {
     Mouse(SDL_MOUSEMOTION, 50, 70);
     Mouse(SDL_MOUSEBUTTONUP, 50, 70);
     Key(SDL_KEYUP, SDLK_LCTRL);
-    const std::vector<FingerCall> expected = {
-        {0, Up(40, 80), true}, {1, Up(40, 80), true},  {0, Up(50, 70), true},
-        {1, Up(30, 90), true}, {1, Up(30, 90), false}, {0, Up(50, 70), false}};
+    const std::vector<FingerCall> expected = {{0, Up(40, 80), true},  {1, Up(40, 80), true},
+                                              {0, Up(50, 70), true},  {1, Up(30, 90), true},
+                                              {1, Up(30, 90), false}, {0, Up(50, 70), false}};
     EXPECT_EQ(fingers_, expected);
 }
 
@@ -124,9 +104,8 @@ TEST_F(SdlWindowTest, CtrlDuringADragPinchesAroundWhereTheFingerIs) {
     Key(SDL_KEYUP, SDLK_RCTRL);
     Mouse(SDL_MOUSEMOTION, 26, 31);
     const std::vector<FingerCall> expected = {
-        {0, Up(10, 10), true}, {0, Up(20, 20), true}, {1, Up(20, 20), true},
-        {0, Up(25, 30), true}, {1, Up(15, 10), true}, {1, Up(15, 10), false},
-        {0, Up(26, 31), true}};
+        {0, Up(10, 10), true}, {0, Up(20, 20), true},  {1, Up(20, 20), true}, {0, Up(25, 30), true},
+        {1, Up(15, 10), true}, {1, Up(15, 10), false}, {0, Up(26, 31), true}};
     EXPECT_EQ(fingers_, expected);
 }
 
@@ -148,35 +127,86 @@ TEST_F(SdlWindowTest, KeysAndWindowEventsReachTheirHooks) {
     EXPECT_TRUE(fingers_.empty());
 }
 
-TEST(SdlWindowOpenTest, WindowDrawsAtFullResolutionWhateverItsOwnSize) {
-    // SDL's display-less driver: a real window and renderer, no X server needed.
-    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    SdlWindow w;
+TEST(SdlWindowOpenTest, LetterboxKeepsThePictureWholeAndCentred) {
+    struct Case {
+        int windowWidth, windowHeight;
+        Rect expected;
+    };
+    const Case cases[] = {
+        {540, 960, {0, 0, 540, 960}},      // the same shape, half the size
+        {1000, 960, {230, 0, 540, 960}},   // wider: bars left and right
+        {540, 1200, {0, 120, 540, 960}},   // taller: bars above and below
+        {2160, 3840, {0, 0, 2160, 3840}},  // larger than the screen: scaled up
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SdlWindow::Letterbox(1080, 1920, c.windowWidth, c.windowHeight), c.expected)
+            << c.windowWidth << "x" << c.windowHeight;
+}
+
+// SDL's offscreen driver: a real window with an OpenGL ES context, no X server needed.
+TEST(SdlWindowOpenTest, WindowShowsTheFullResolutionPictureAndMapsTheMouseThroughIt) {
+    // The process's own context keeps Mesa's driver loaded when SDL lets go of its display:
+    // LeakSanitizer cannot see what a driver unloaded before the exit still holds.
     std::string error;
-    ASSERT_TRUE(w.Open({1080, 1920, "test", false, true}, error)) << error;
+    ASSERT_NE(test::SharedGlContext(error), nullptr) << error;
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    SdlWindow w;
+    ASSERT_TRUE(w.Open({1080, 1920, "test", false}, error)) << error;
+    ::unsetenv("SDL_VIDEODRIVER");
     EXPECT_FALSE(w.headless());
-    SDL_SetRenderDrawColor(w.renderer(), 0, 200, 100, 255);
-    SDL_RenderClear(w.renderer());
-    SDL_Rect corner{1070, 1910, 10, 10};
-    SDL_SetRenderDrawColor(w.renderer(), 255, 0, 0, 255);
-    SDL_RenderFillRect(w.renderer(), &corner);
-    w.Present();
-    RgbaImage shot;
-    ASSERT_TRUE(w.ReadPixels(shot));
-    ASSERT_EQ(shot.width, 1080);
-    ASSERT_EQ(shot.height, 1920);
-    EXPECT_EQ(shot.at(0, 0)[1], 200);
-    EXPECT_EQ(shot.at(1079, 1919)[0], 255);
-    EXPECT_EQ(shot.at(1079, 1919)[1], 0);
+    EXPECT_TRUE(w.es());
+    // The full-resolution picture: green, its top-right 10 x 10 pixels red.
+    GlFramebuffer frame;
+    ASSERT_TRUE(frame.Create(1080, 1920));
+    frame.Bind();
+    glClearColor(0, 0.8f, 0.4f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(1070, 1910, 10, 10);
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    w.Present(frame.fbo(), 1080, 1920);
+    int ww = 0, wh = 0;
+    SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &ww, &wh);
+    ASSERT_GT(ww, 0);
+    const Rect box = SdlWindow::Letterbox(1080, 1920, ww, wh);
+    auto shown = [&](float x, float y) {  // GL's default framebuffer, origin bottom-left
+        uint8_t p[4] = {};
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(static_cast<int>(x), static_cast<int>(y), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+        return std::vector<int>{p[0], p[1], p[2]};
+    };
+    EXPECT_EQ(shown(box.x + box.width / 2, box.y + box.height / 2),
+              (std::vector<int>{0, 204, 102}));
+    EXPECT_EQ(shown(box.x + box.width - 1, box.y + box.height - 1), (std::vector<int>{255, 0, 0}));
+    // The window's middle and its top-left corner are the screen's, whatever the window size.
+    std::vector<FingerCall> fingers;
+    w.hooks().finger = [&](int f, Vector2 p, bool d) { fingers.push_back({f, p, d}); };
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    int winW = 0, winH = 0;
+    SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &winW, &winH);
+    e.button.x = winW / 2;
+    e.button.y = winH / 2;
+    w.HandleEvent(e);
+    e.button.x = e.button.y = 0;
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = e.motion.y = 0;
+    w.HandleEvent(e);
+    ASSERT_EQ(fingers.size(), 2u);
+    EXPECT_NEAR(fingers[0].position.x, 540, 1080.f / winW + 1);
+    EXPECT_NEAR(fingers[0].position.y, 959, 1920.f / winH + 1);
+    EXPECT_NEAR(fingers[1].position.x, 0, 1080.f / winW + 1);
+    EXPECT_NEAR(fingers[1].position.y, 1919, 1920.f / winH + 1);
 }
 
 TEST(SdlWindowOpenTest, ScreenWithoutPixelsIsRefused) {
     SdlWindow w;
     std::string error;
-    EXPECT_FALSE(w.Open({0, 100, "x", true, false}, error));
+    EXPECT_FALSE(w.Open({0, 100, "x", true}, error));
     EXPECT_FALSE(error.empty());
-    RgbaImage out;
-    EXPECT_FALSE(w.ReadPixels(out));
 }
 
 }  // namespace

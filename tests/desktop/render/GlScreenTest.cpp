@@ -1,42 +1,46 @@
-#include "platform/desktop/render/UiRenderer.h"
-
 #include <gtest/gtest.h>
 
-#include "tests/support/MediaFiles.h"
-#include "tests/support/PictureBytes.h"
-#include "tests/support/UiTestSupport.h"
 #include "platform/desktop/media/AudioMixer.h"
 #include "platform/desktop/media/DesktopVideoOutput.h"
+#include "platform/desktop/render/GlScreen.h"
 #include "platform/desktop/render/PngJpegDecoder.h"
-#include "platform/desktop/render/SdlWindow.h"
+#include "platform/engine/media/MediaClasses.h"
+#include "platform/engine/media/VideoPlayer.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
-#include "platform/engine/media/MediaClasses.h"
 #include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/RectMask2D.h"
 #include "platform/engine/ui/Text.h"
-#include "platform/engine/media/VideoPlayer.h"
+#include "platform/engine/world/Camera.h"
+#include "platform/engine/world/Light.h"
+#include "platform/engine/world/MeshFilter.h"
+#include "platform/engine/world/MeshRenderer.h"
+#include "platform/engine/world/WorldClasses.h"
+#include "tests/support/MediaFiles.h"
+#include "tests/support/PictureBytes.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/UiTestSupport.h"
 
 namespace wl {
 namespace {
 
 using Pixel = std::array<int, 4>;
 
-// The UI test scene (800x600) drawn by a headless window of the same size.
-class UiRendererTest : public test::UiTest {
+// The UI test scene (800x600) drawn headless on OpenGL ES at the same size.
+class GlScreenTest : public test::UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
+        WorldClasses::Register(Registry::Instance());
         std::string error;
-        ASSERT_TRUE(window_.Open({800, 600, "test", true, false}, error)) << error;
-        renderer_ = std::make_unique<UiRenderer>(window_, decoder_, &textures_);
-        ASSERT_TRUE(renderer_->LoadFont(error)) << error;
-        renderer_->set_background(kGrey);
+        screen_ = std::make_unique<GlScreen>(decoder_, &textures_);
+        ASSERT_TRUE(screen_->Open(nullptr, 800, 600, test::SourcePath("assets/shaders"), error))
+            << error;
+        screen_->set_background(kGrey);
     }
     void Draw() {
-        renderer_->Render(scene);
-        ASSERT_TRUE(window_.ReadPixels(shot_));
+        screen_->Draw(scene);
+        ASSERT_TRUE(screen_->renderer().ReadRgba(shot_));
     }
     // A pixel by engine coordinates (origin bottom-left).
     Pixel At(int x, int y) const {
@@ -53,22 +57,43 @@ protected:
         return img;
     }
 
+    // A camera at the origin looking along +z, into the screen or a named target.
+    Camera* AddCamera(const std::string& target = "") {
+        auto go = std::make_unique<GameObject>(target.empty() ? "Main Camera" : target);
+        auto* camera = go->AddComponent<Camera>();
+        camera->backgroundColor = {0, 0, 0, 1};
+        camera->targetTexture = target;
+        scene->AddRoot(std::move(go));
+        return camera;
+    }
+    MeshRenderer* AddCube(Vector3 at, Color c) {
+        auto go = std::make_unique<GameObject>("cube");
+        go->transform()->localPosition = at;
+        go->AddComponent<MeshFilter>()->mesh = Mesh::Cube();
+        auto* r = go->AddComponent<MeshRenderer>();
+        r->sharedMaterial = std::make_shared<Material>();
+        r->sharedMaterial->SetShader("Unlit/Texture");
+        r->sharedMaterial->set_color(c);
+        scene->AddRoot(std::move(go));
+        return r;
+    }
+
     static constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
-    SdlWindow window_;
     PngJpegDecoder decoder_;
     RenderTextures textures_;
-    std::unique_ptr<UiRenderer> renderer_;
+    std::unique_ptr<GlScreen> screen_;
     RgbaImage shot_;
 };
 
-TEST_F(UiRendererTest, EmptySceneIsTheBackgroundColour) {
+TEST_F(GlScreenTest, EmptySceneIsTheBackgroundColour) {
     Draw();
     EXPECT_EQ(At(0, 0), Of(kGrey));
     EXPECT_EQ(At(799, 599), Of(kGrey));
-    EXPECT_EQ(renderer_->drawnElements(), 0);
+    EXPECT_TRUE(screen_->uiList().elements.empty());
+    EXPECT_EQ(screen_->renderer().drawCalls(), 0);
 }
 
-TEST_F(UiRendererTest, PlainImageFillsItsRectangleMeasuredFromTheBottomLeft) {
+TEST_F(GlScreenTest, PlainImageFillsItsRectangleMeasuredFromTheBottomLeft) {
     AddImage(AddCanvas("C"), {100, 50, 200, 100}, {1, 0, 0, 1});
     Draw();
     EXPECT_EQ(At(100, 50), Of({1, 0, 0, 1}));
@@ -77,10 +102,12 @@ TEST_F(UiRendererTest, PlainImageFillsItsRectangleMeasuredFromTheBottomLeft) {
     EXPECT_EQ(At(100, 150), Of(kGrey));
 }
 
-TEST_F(UiRendererTest, SpriteIsDrawnUprightAndTinted) {
+TEST_F(GlScreenTest, SpriteIsDrawnUprightAndTinted) {
     test::TempDir dir;
-    RgbaImage pic{2, 2, {255, 0, 0, 255, 0, 255, 0, 255,  // top row: red, green
-                         0, 0, 255, 255, 255, 255, 255, 255}};  // bottom: blue, white
+    RgbaImage pic{2,
+                  2,
+                  {255, 0, 0, 255, 0, 255, 0, 255,        // top row: red, green
+                   0, 0, 255, 255, 255, 255, 255, 255}};  // bottom: blue, white
     std::string error;
     ASSERT_TRUE(PngWriter::WriteFile(pic, dir / "p.png", error));
     auto* img = AddImage(AddCanvas("C"), {0, 0, 200, 200}, {1, 1, 1, 1});
@@ -98,7 +125,7 @@ TEST_F(UiRendererTest, SpriteIsDrawnUprightAndTinted) {
     EXPECT_NEAR(t[2], 128, 2);
 }
 
-TEST_F(UiRendererTest, FilledImageShowsOnlyItsFilledPart) {
+TEST_F(GlScreenTest, FilledImageShowsOnlyItsFilledPart) {
     auto* bar = AddImage(AddCanvas("C"), {0, 0, 400, 100}, {0, 0, 1, 1});
     bar->type = Image::Type::Filled;
     bar->fillMethod = Image::FillMethod::Horizontal;
@@ -112,7 +139,7 @@ TEST_F(UiRendererTest, FilledImageShowsOnlyItsFilledPart) {
     EXPECT_EQ(At(390, 50), Of(kGrey));
 }
 
-TEST_F(UiRendererTest, HigherSortingOrderLiesOnTopAndGroupsFade) {
+TEST_F(GlScreenTest, HigherSortingOrderLiesOnTopAndGroupsFade) {
     AddImage(AddCanvas("Top", 5), {0, 0, 100, 100}, {0, 1, 0, 1});
     AddImage(AddCanvas("Under", 0), {0, 0, 100, 100}, {1, 0, 0, 1});
     GameObject* faded = AddCanvas("Faded", 9);
@@ -130,7 +157,7 @@ TEST_F(UiRendererTest, HigherSortingOrderLiesOnTopAndGroupsFade) {
     EXPECT_EQ(At(50, 50), Of({0, 1, 0, 1}));
 }
 
-TEST_F(UiRendererTest, MaskCutsWhatItsSubtreeDrawsAtItsEdges) {
+TEST_F(GlScreenTest, MaskCutsWhatItsSubtreeDrawsAtItsEdges) {
     GameObject* view = AddRect(AddCanvas("C"), "view", {100, 100, 200, 100});
     view->AddComponent<RectMask2D>();
     AddImage(view, {-50, -50, 400, 200}, {1, 0, 0, 1});
@@ -144,7 +171,7 @@ TEST_F(UiRendererTest, MaskCutsWhatItsSubtreeDrawsAtItsEdges) {
     EXPECT_EQ(At(10, 10), Of({0, 0, 1, 1}));  // the clip ends with its subtree
 }
 
-TEST_F(UiRendererTest, TextInksInsideItsBoxInEachCharactersColour) {
+TEST_F(GlScreenTest, TextInksInsideItsBoxInEachCharactersColour) {
     GameObject* c = AddCanvas("C");
     AddImage(c, {100, 100, 400, 200}, {1, 1, 1, 1});
     auto* text = AddRect(c, "t", {100, 100, 400, 200})->AddComponent<Text>();
@@ -172,7 +199,7 @@ TEST_F(UiRendererTest, TextInksInsideItsBoxInEachCharactersColour) {
     EXPECT_EQ(outside, 0);
 }
 
-TEST_F(UiRendererTest, RawImageShowsItsRenderTextureAndScreenshotsAreFullSize) {
+TEST_F(GlScreenTest, RawImageShowsItsRenderTextureAndScreenshotsAreFullSize) {
     auto* raw = AddRect(AddCanvas("C"), "video", {0, 0, 800, 600})->AddComponent<RawImage>();
     raw->texture = "Movie";
     Draw();
@@ -182,7 +209,7 @@ TEST_F(UiRendererTest, RawImageShowsItsRenderTextureAndScreenshotsAreFullSize) {
     EXPECT_NE(At(400, 300), Of(kGrey));
     test::TempDir dir;
     std::string error;
-    ASSERT_TRUE(renderer_->Screenshot(dir / "shot.png", error)) << error;
+    ASSERT_TRUE(screen_->Screenshot(dir / "shot.png", error)) << error;
     RgbaImage back;
     ASSERT_TRUE(decoder_.DecodeFile(dir / "shot.png", back, error)) << error;
     EXPECT_EQ(back.width, 800);
@@ -190,7 +217,7 @@ TEST_F(UiRendererTest, RawImageShowsItsRenderTextureAndScreenshotsAreFullSize) {
     EXPECT_EQ(back.pixels, shot_.pixels);
 }
 
-TEST_F(UiRendererTest, PlayingVideoDrawsItsFramesIntoTheRenderTexture) {
+TEST_F(GlScreenTest, PlayingVideoDrawsItsFramesIntoTheRenderTexture) {
     MediaClasses::Register(Registry::Instance());
     AudioMixer mixer({48000, 2});
     DesktopVideoOutput video(&mixer, true);
@@ -216,6 +243,34 @@ TEST_F(UiRendererTest, PlayingVideoDrawsItsFramesIntoTheRenderTexture) {
     scene = nullptr;
     EXPECT_EQ(video.liveDecoders(), 0u);
     EXPECT_EQ(mixer.voiceCount(), 0u);
+}
+
+// The whole road of the world: scene components, the engine's world draw list, the GL world
+// pass, the interface over it.
+TEST_F(GlScreenTest, SceneCameraDrawsItsMeshesWithTheInterfaceOverThem) {
+    AddCamera();
+    MeshRenderer* cube = AddCube({0, 0, 3}, {1, 0, 0, 1});
+    AddImage(AddCanvas("C"), {0, 500, 100, 100}, {0, 0, 1, 1});
+    Draw();
+    EXPECT_EQ(At(400, 300), Of({1, 0, 0, 1}));
+    EXPECT_EQ(At(50, 550), Of({0, 0, 1, 1}));
+    EXPECT_EQ(At(700, 100), Of({0, 0, 0, 1})) << "the camera's background";
+    // This renderer's own material, by property name.
+    cube->material()->SetColor("_Color", {0, 1, 0, 1});
+    Draw();
+    EXPECT_EQ(At(400, 300), Of({0, 1, 0, 1}));
+}
+
+TEST_F(GlScreenTest, CameraTargetShowsOnARawImageFromTheFirstFrame) {
+    Camera* camera = AddCamera("Cam");
+    camera->targetWidth = camera->targetHeight = 64;
+    AddCube({0, 0, 3}, {1, 0, 0, 1});
+    auto* raw = AddRect(AddCanvas("C"), "view", {100, 100, 200, 200})->AddComponent<RawImage>();
+    raw->texture = "Cam";
+    Draw();
+    EXPECT_EQ(At(200, 200), Of({1, 0, 0, 1}));
+    EXPECT_EQ(At(110, 110), Of({0, 0, 0, 1}));
+    EXPECT_EQ(At(50, 50), Of(kGrey)) << "no camera draws to the screen: its background stays";
 }
 
 }  // namespace
