@@ -18,11 +18,13 @@ APP_FILES = ["app/ClassRegistration", "app/AppState"]
 ENGINE = {
     "core": [],
     "input": ["core"],
-    "anim": ["core"],
     "media": ["core"],
     "world": ["core"],
+    "anim": ["core", "world"],
+    "model": ["core", "world", "anim"],
+    "bundle": ["core", "world", "anim", "media", "model"],
     "ui": ["core", "input", "anim"],
-    "runtime": ["core", "input", "anim", "media", "world", "ui"],
+    "runtime": ["core", "input", "anim", "media", "world", "model", "bundle", "ui"],
 }
 DESKTOP = {
     "render": [],

@@ -11,6 +11,9 @@ PKGS=(
   libsdl2-dev libfreetype-dev libharfbuzz-dev libfontconfig-dev fonts-noto-cjk
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   libpng-dev libturbojpeg0-dev xvfb xdotool x11-apps imagemagick librsvg2-bin python3
+  libtinygltf-dev libzip-dev
+  libtesseract-dev tesseract-ocr-eng libopencv-imgproc-dev
+  libpocketsphinx-dev libsphinxbase-dev pocketsphinx-en-us espeak-ng
 )
 missing=()
 for p in "${PKGS[@]}"; do
