@@ -8,4 +8,7 @@ NetworkProbe* Services::network = nullptr;
 DataDirectory* Services::files = nullptr;
 HttpClient* Services::http = nullptr;
 Permissions* Services::permissions = nullptr;
+ArLayer* Services::arLayer = nullptr;
+MakerArEngine* Services::makerAr = nullptr;
+ArCamera* Services::arCamera = nullptr;
 }  // namespace wl

@@ -9,6 +9,9 @@ class NetworkProbe;
 class DataDirectory;
 class HttpClient;
 class Permissions;
+class ArLayer;
+class MakerArEngine;
+class ArCamera;
 
 // Where the app reaches its device services. The platform layer installs them at startup;
 // the pointers are not owned here.
@@ -20,6 +23,11 @@ struct Services {
     static DataDirectory* files;
     static HttpClient* http;
     static Permissions* permissions;
+    // AR back ends: the cross-platform layer, the device maker's engine, and the camera the
+    // running one tracks.
+    static ArLayer* arLayer;
+    static MakerArEngine* makerAr;
+    static ArCamera* arCamera;
 };
 
 }  // namespace wl
