@@ -1,5 +1,6 @@
 #include "platform/desktop/device/DesktopServices.h"
 
+#include "platform/desktop/ar/ArSimulation.h"
 #include "platform/desktop/net/CurlHttpClient.h"
 #include "platform/desktop/device/DesktopDevice.h"
 #include "platform/desktop/net/DesktopNetworkProbe.h"
@@ -14,7 +15,8 @@
 
 namespace wl {
 
-DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string& dataDir)
+DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string& dataDir,
+                                 const std::string& root)
     : device_(std::make_unique<DesktopDevice>(profile)),
       permissions_(std::make_unique<DesktopPermissions>(profile)),
       settings_(std::make_unique<FileSettingsStore>(dataDir)),
@@ -22,7 +24,9 @@ DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string
       // Toasts come and go on the frame clock, so runs on virtual time see the same.
       toast_(std::make_unique<DesktopToast>([] { return Time::time(); })),
       probe_(std::make_unique<DesktopNetworkProbe>()),
-      http_(std::make_unique<CurlHttpClient>()) {
+      http_(std::make_unique<CurlHttpClient>()),
+      ar_(std::make_unique<ArSimulation>(profile.Ar(),
+                                         ArSimulation::Options{root, permissions_.get(), {}})) {
     Services::device = device_.get();
     Services::permissions = permissions_.get();
     Services::settings = settings_.get();
@@ -30,6 +34,9 @@ DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string
     Services::toast = toast_.get();
     Services::network = probe_.get();
     Services::http = http_.get();
+    Services::arLayer = &ar_->layer();
+    Services::makerAr = &ar_->maker();
+    Services::arCamera = ar_.get();
     // What a killed or crashed run was writing; another running instance keeps its own.
     files_->RemoveLeftovers();
     Screen::SetSize(device_->ScreenWidth(), device_->ScreenHeight());
@@ -43,6 +50,9 @@ DesktopServices::~DesktopServices() {
     Services::toast = nullptr;
     Services::network = nullptr;
     Services::http = nullptr;
+    Services::arLayer = nullptr;
+    Services::makerAr = nullptr;
+    Services::arCamera = nullptr;
 }
 
 }  // namespace wl

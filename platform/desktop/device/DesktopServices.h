@@ -12,12 +12,15 @@ class DataDirectory;
 class DesktopToast;
 class DesktopNetworkProbe;
 class CurlHttpClient;
+class ArSimulation;
 
 // The device services of one simulated device, installed in Services while this lives.
 class DesktopServices {
 public:
-    // dataDir must exist. Throws std::runtime_error on a bad profile entry.
-    DesktopServices(const DeviceProfile& profile, const std::string& dataDir);
+    // dataDir must exist; root is where relative files of the profile are found (the camera
+    // picture). Throws std::runtime_error on a bad profile entry.
+    DesktopServices(const DeviceProfile& profile, const std::string& dataDir,
+                    const std::string& root = {});
     ~DesktopServices();
     DesktopServices(const DesktopServices&) = delete;
     DesktopServices& operator=(const DesktopServices&) = delete;
@@ -25,6 +28,7 @@ public:
     DesktopDevice& device() { return *device_; }
     DesktopPermissions& permissions() { return *permissions_; }
     CurlHttpClient& http() { return *http_; }
+    ArSimulation& ar() { return *ar_; }
 
 private:
     std::unique_ptr<DesktopDevice> device_;
@@ -34,6 +38,7 @@ private:
     std::unique_ptr<DesktopToast> toast_;
     std::unique_ptr<DesktopNetworkProbe> probe_;
     std::unique_ptr<CurlHttpClient> http_;
+    std::unique_ptr<ArSimulation> ar_;
 };
 
 }  // namespace wl
