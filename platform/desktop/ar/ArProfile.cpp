@@ -77,12 +77,12 @@ ArProfile::Camera ReadCamera(const nlohmann::json& j, const ArBlockReader& r) {
 SimulatedPlane ReadPlane(const nlohmann::json& j, size_t index, const ArBlockReader& r) {
     std::string where = "plane " + std::to_string(index);
     if (!j.is_object()) r.Fail(where, "must be an object");
-    r.OnlyKeys(j, where, {"id", "center", "size", "appear", "grow", "estimated"});
     SimulatedPlane p;
     if (!j.contains("id") || !j["id"].is_string() || !ArProfile::IsPlaneId(j["id"].get<std::string>()))
         r.Fail(where, "needs an \"id\" of 1 to 64 letters, digits, '_', '-' or '.'");
     p.id = j["id"].get<std::string>();
     where = "plane \"" + p.id + "\"";
+    r.OnlyKeys(j, where, {"id", "center", "size", "appear", "grow", "estimated"});
     if (!j.contains("center")) r.Fail(where, "needs a \"center\"");
     p.center = r.Vec3(j["center"], where + " \"center\"", ArProfile::kMaxMetres);
     if (!j.contains("size")) r.Fail(where, "needs a \"size\"");

@@ -25,11 +25,15 @@ void DesktopArLayer::StopTracking() const {
 void DesktopArLayer::Advance() const {
     const double now = clock_.time();
     if (checkDue_ && now >= *checkDue_) {
+        const double at = *checkDue_;
         checkDue_.reset();
         const std::string answer = outcomes_.Next("availability");
         Log::Info("[ArLayer] availability: {0}", answer);
         if (answer == "supported") {
-            if (state_ < ArSessionState::Ready) state_ = ArSessionState::Ready;
+            if (state_ < ArSessionState::Ready) {
+                state_ = ArSessionState::Ready;
+                readyAt_ = at;
+            }
         } else {
             StopTracking();
             installDue_.reset();
@@ -38,18 +42,22 @@ void DesktopArLayer::Advance() const {
         }
     }
     if (installDue_ && now >= *installDue_) {
+        readyAt_ = *installDue_;
         installDue_.reset();
         const std::string answer = outcomes_.Next("install");
         Log::Info("[ArLayer] install: {0}", answer);
         state_ = answer == "installed" ? ArSessionState::Ready : ArSessionState::NeedsInstall;
     }
-    if (sessionEnabled_ && state_ == ArSessionState::Ready) {
-        state_ = ArSessionState::SessionInitializing;
-        trackingDue_ = now + kStartSeconds;
-    }
     if (!sessionEnabled_ && state_ >= ArSessionState::SessionInitializing) {
         StopTracking();
         state_ = ArSessionState::Ready;
+        readyAt_ = now;
+    }
+    // Each step takes its time from when the one before it was due, not from when someone
+    // looked, so the session's clock is the same however often it is asked.
+    if (sessionEnabled_ && state_ == ArSessionState::Ready) {
+        state_ = ArSessionState::SessionInitializing;
+        trackingDue_ = std::max(readyAt_, enabledAt_) + kStartSeconds;
     }
     if (state_ == ArSessionState::SessionInitializing && trackingDue_ && now >= *trackingDue_) {
         state_ = ArSessionState::SessionTracking;
@@ -85,6 +93,7 @@ void DesktopArLayer::BeginInstall() {
 
 void DesktopArLayer::SetSessionEnabled(bool enabled) {
     Advance();
+    if (enabled && !sessionEnabled_) enabledAt_ = clock_.time();
     sessionEnabled_ = enabled;
     if (enabled && state_ == ArSessionState::None) BeginAvailabilityCheck();
     Advance();

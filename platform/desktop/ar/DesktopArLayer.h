@@ -16,7 +16,7 @@ class ArOutcomes;
 // kCheckSeconds after it was asked with the "availability" outcome, the installation
 // kInstallSeconds after it began with the "install" outcome; an enabled session on a Ready
 // device starts tracking kStartSeconds later, and the world's planes are then found as their
-// times come. Answers fall due with the clock, whichever call looks first.
+// times come. Answers fall due with the clock, whichever call looks first, each at its own time.
 class DesktopArLayer : public ArLayer {
 public:
     static constexpr double kCheckSeconds = 0.1;
@@ -58,6 +58,8 @@ private:
     // What falls due with time; state() and the other queries bring it up to date.
     mutable ArSessionState state_ = ArSessionState::None;
     mutable std::optional<double> checkDue_, installDue_, trackingDue_;
+    mutable double readyAt_ = 0;  // when the device last became Ready
+    double enabledAt_ = 0;        // when the session was last enabled
     mutable std::map<std::string, ArTrackableId> ids_;  // this session's, by world plane
     mutable std::map<std::string, Reported> reported_;
     mutable std::vector<ArTrackableId> lost_;
