@@ -12,22 +12,22 @@
 namespace wl::test {
 namespace {
 
-using E = MakerArError;
-using A = DesktopPermissions::Answer;
+using MakerErr = MakerArError;
+using CameraAnswer = DesktopPermissions::Answer;
 
 // What each session answer reads as to the app.
 const struct {
     const char* answer;
-    E error;
+    MakerErr error;
 } kSessionAnswers[] = {
-    {"ok", E::None},
-    {"camera-permission-denied", E::CameraPermissionDenied},
-    {"device-not-compatible", E::DeviceNotCompatible},
-    {"service-too-old", E::ServiceTooOld},
-    {"service-not-installed", E::ServiceNotInstalled},
-    {"configuration-not-supported", E::ConfigurationNotSupported},
-    {"system-not-compatible", E::SystemNotCompatible},
-    {"other-error", E::Unknown},
+    {"ok", MakerErr::None},
+    {"camera-permission-denied", MakerErr::CameraPermissionDenied},
+    {"device-not-compatible", MakerErr::DeviceNotCompatible},
+    {"service-too-old", MakerErr::ServiceTooOld},
+    {"service-not-installed", MakerErr::ServiceNotInstalled},
+    {"configuration-not-supported", MakerErr::ConfigurationNotSupported},
+    {"system-not-compatible", MakerErr::SystemNotCompatible},
+    {"other-error", MakerErr::Unknown},
 };
 
 // The two ways a run chooses an answer: the profile's "ar" block, or later (as `ar KEY VALUE`
@@ -50,9 +50,9 @@ protected:
     DesktopMakerAr& maker() { return sim->maker(); }
     // A session that is created, configured and running.
     void Running() {
-        ASSERT_EQ(Services::makerAr->CreateSession(), E::None);
-        ASSERT_EQ(Services::makerAr->Configure({}), E::None);
-        ASSERT_EQ(Services::makerAr->Resume(), E::None);
+        ASSERT_EQ(Services::makerAr->CreateSession(), MakerErr::None);
+        ASSERT_EQ(Services::makerAr->Configure({}), MakerErr::None);
+        ASSERT_EQ(Services::makerAr->Resume(), MakerErr::None);
     }
     // One frame as the session component runs it.
     void Frame() {
@@ -70,7 +70,7 @@ protected:
 TEST_F(DesktopMakerArTest, EverySessionCallAnswersEachOfItsOutcomes) {
     struct Step {
         const char* key;
-        std::function<E(MakerArEngine&)> call;  // made after the steps before it succeeded
+        std::function<MakerErr(MakerArEngine&)> call;  // made after the steps before it succeeded
         std::function<bool(DesktopMakerAr&)> done;
     } steps[] = {
         {"maker-create", [](MakerArEngine& m) { return m.CreateSession(); },
@@ -119,7 +119,7 @@ TEST_F(DesktopMakerArTest, EverySessionCallAnswersEachOfItsOutcomes) {
                 MakerArEngine& m = Engine(step.key, a.answer, from);
                 const std::string what = std::string(step.key) + " " + a.answer;
                 EXPECT_EQ(step.call(m), a.error) << what;
-                if (a.error == E::None) {
+                if (a.error == MakerErr::None) {
                     EXPECT_TRUE(step.done(maker())) << what;
                 } else if (std::string(step.key) != "maker-update") {
                     EXPECT_FALSE(step.done(maker())) << what;
@@ -134,15 +134,15 @@ TEST_F(DesktopMakerArTest, TheServicePackageInstallAnswersEachOutcome) {
     const struct {
         const char* answer;
         S status;
-        E error;
+        MakerErr error;
     } cases[] = {
-        {"installed", S::Installed, E::None},
-        {"install-requested", S::InstallRequested, E::None},
-        {"server-timeout", S::Installed, E::ConnectServerTimeout},
-        {"device-not-compatible", S::Installed, E::DeviceNotCompatible},
-        {"system-not-compatible", S::Installed, E::SystemNotCompatible},
-        {"user-declined", S::Installed, E::UserDeclinedInstallation},
-        {"other-error", S::Installed, E::Unknown},
+        {"installed", S::Installed, MakerErr::None},
+        {"install-requested", S::InstallRequested, MakerErr::None},
+        {"server-timeout", S::Installed, MakerErr::ConnectServerTimeout},
+        {"device-not-compatible", S::Installed, MakerErr::DeviceNotCompatible},
+        {"system-not-compatible", S::Installed, MakerErr::SystemNotCompatible},
+        {"user-declined", S::Installed, MakerErr::UserDeclinedInstallation},
+        {"other-error", S::Installed, MakerErr::Unknown},
     };
     for (From from : {From::Profile, From::Later}) {
         for (const auto& c : cases) {
@@ -150,7 +150,7 @@ TEST_F(DesktopMakerArTest, TheServicePackageInstallAnswersEachOutcome) {
             SetUp();
             const MakerInstallAnswer got = Engine("maker-install", c.answer, from).RequestInstall(true);
             EXPECT_EQ(got.error, c.error) << c.answer;
-            if (c.error == E::None) {
+            if (c.error == MakerErr::None) {
                 EXPECT_EQ(got.status, c.status) << c.answer;
             }
             EXPECT_TRUE(Logged(std::string("[MakerAR] install request (user requested: true): ") + c.answer));
@@ -163,8 +163,8 @@ TEST_F(DesktopMakerArTest, TheServicePackageInstallAnswersEachOutcome) {
 TEST_F(DesktopMakerArTest, SuccessiveInstallRequestsTakeTheListsAnswersInTurn) {
     Make({{"maker-install", {"install-requested", "user-declined"}}});
     EXPECT_EQ(maker().RequestInstall(true).status, MakerInstallAnswer::Status::InstallRequested);
-    EXPECT_EQ(maker().RequestInstall(false).error, E::UserDeclinedInstallation);
-    EXPECT_EQ(maker().RequestInstall(false).error, E::UserDeclinedInstallation);
+    EXPECT_EQ(maker().RequestInstall(false).error, MakerErr::UserDeclinedInstallation);
+    EXPECT_EQ(maker().RequestInstall(false).error, MakerErr::UserDeclinedInstallation);
     EXPECT_TRUE(Logged("[MakerAR] install request (user requested: false): user-declined"));
 }
 
@@ -181,13 +181,13 @@ TEST_F(DesktopMakerArTest, TheEngineSelectorAnswersAsTheProfileSays) {
 // user answers; creating or resuming a session without the permission fails.
 TEST_F(DesktopMakerArTest, TheCameraPermissionIsTheDevicesAndItsAnswerComesLater) {
     const struct {
-        A answer;
+        CameraAnswer answer;
         bool heldBefore, granted, heldAfter;
     } cases[] = {
-        {A::Granted, true, true, true},
-        {A::GrantedWhenAsked, false, true, true},
-        {A::Denied, false, false, false},
-        {A::DeniedForever, false, false, false},
+        {CameraAnswer::Granted, true, true, true},
+        {CameraAnswer::GrantedWhenAsked, false, true, true},
+        {CameraAnswer::Denied, false, false, false},
+        {CameraAnswer::DeniedForever, false, false, false},
     };
     for (const auto& c : cases) {
         TearDown();
@@ -205,16 +205,16 @@ TEST_F(DesktopMakerArTest, TheCameraPermissionIsTheDevicesAndItsAnswerComesLater
         m.RunPendingTasks();
         EXPECT_EQ(answers.size(), 1u) << "answered once";
         EXPECT_EQ(m.HasCameraPermission(), c.heldAfter);
-        EXPECT_EQ(m.CreateSession(), c.heldAfter ? E::None : E::CameraPermissionDenied);
+        EXPECT_EQ(m.CreateSession(), c.heldAfter ? MakerErr::None : MakerErr::CameraPermissionDenied);
     }
 }
 
 TEST_F(DesktopMakerArTest, ResumingAfterThePermissionWasTakenAwayFails) {
     MakerArEngine& m = Engine();
     Running();
-    ASSERT_EQ(m.Pause(), E::None);
-    permissions.SetAnswer(Permissions::kCamera, A::Denied);
-    EXPECT_EQ(m.Resume(), E::CameraPermissionDenied);
+    ASSERT_EQ(m.Pause(), MakerErr::None);
+    permissions.SetAnswer(Permissions::kCamera, CameraAnswer::Denied);
+    EXPECT_EQ(m.Resume(), MakerErr::CameraPermissionDenied);
     EXPECT_FALSE(maker().running());
 }
 
@@ -223,8 +223,8 @@ TEST_F(DesktopMakerArTest, SessionCallsWithoutASessionDoNothing) {
     MakerArEngine& m = Engine("maker-resume", "other-error");
     for (auto call : {&MakerArEngine::Resume, &MakerArEngine::Pause, &MakerArEngine::Stop,
                       &MakerArEngine::Update})
-        EXPECT_EQ((m.*call)(), E::None);
-    EXPECT_EQ(m.Configure({}), E::None);
+        EXPECT_EQ((m.*call)(), MakerErr::None);
+    EXPECT_EQ(m.Configure({}), MakerErr::None);
     EXPECT_FALSE(maker().running());
     EXPECT_EQ(sim->outcomes().Peek("maker-resume"), "other-error") << "no outcome was used";
 }
@@ -266,14 +266,14 @@ TEST_F(DesktopMakerArTest, PausingFreezesPlanesAndStoppingLosesThem) {
     m.GetPlanes(MakerArEngine::PlaneQuery::All, all);
     ASSERT_EQ(all.size(), 1u);
     MakerPlane table = all[0];
-    ASSERT_EQ(m.Pause(), E::None);
+    ASSERT_EQ(m.Pause(), MakerErr::None);
     const float paused = table.ExtentX();
     SessionSeconds(1);
     EXPECT_FLOAT_EQ(table.ExtentX(), paused);
-    ASSERT_EQ(m.Resume(), E::None);
+    ASSERT_EQ(m.Resume(), MakerErr::None);
     Frame();
     EXPECT_GT(table.ExtentX(), paused);
-    ASSERT_EQ(m.Stop(), E::None);
+    ASSERT_EQ(m.Stop(), MakerErr::None);
     EXPECT_EQ(table.TrackingState(), MakerTrackingState::Stopped);
     m.GetPlanes(MakerArEngine::PlaneQuery::All, all);
     EXPECT_TRUE(all.empty());
@@ -294,11 +294,11 @@ TEST_F(DesktopMakerArTest, ARemovedWorldPlaneStopsAndAConfigWithoutPlanesFindsNo
     TearDown();
     SetUp();
     MakerArEngine& again = Engine();
-    ASSERT_EQ(again.CreateSession(), E::None);
+    ASSERT_EQ(again.CreateSession(), MakerErr::None);
     MakerArConfig none;
     none.planeFinding = MakerArConfig::PlaneFinding::Disabled;
-    ASSERT_EQ(again.Configure(none), E::None);
-    ASSERT_EQ(again.Resume(), E::None);
+    ASSERT_EQ(again.Configure(none), MakerErr::None);
+    ASSERT_EQ(again.Resume(), MakerErr::None);
     SessionSeconds(2);
     std::vector<MakerPlane> all;
     again.GetPlanes(MakerArEngine::PlaneQuery::All, all);
@@ -383,7 +383,7 @@ TEST_F(DesktopMakerArTest, ThePlaneVisualiserFollowsItsPlane) {
     EXPECT_NEAR(visual->fillMesh()->boundsMin().y, -0.45f, 1e-4f) << "in world space at the origin";
     SessionSeconds(3);
     EXPECT_NEAR(width(), 1.2f, 1e-4f);
-    ASSERT_EQ(m.Stop(), E::None);
+    ASSERT_EQ(m.Stop(), MakerErr::None);
     Frames(1);
     EXPECT_TRUE(visual->fillMesh()->indices.empty());
     EXPECT_TRUE(visual->outlineMesh()->indices.empty());
