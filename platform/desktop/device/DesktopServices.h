@@ -20,7 +20,7 @@ public:
     // dataDir must exist; root is where relative files of the profile are found (the camera
     // picture). Throws std::runtime_error on a bad profile entry.
     DesktopServices(const DeviceProfile& profile, const std::string& dataDir,
-                    const std::string& root = {});
+                    const std::string& root);
     ~DesktopServices();
     DesktopServices(const DesktopServices&) = delete;
     DesktopServices& operator=(const DesktopServices&) = delete;
