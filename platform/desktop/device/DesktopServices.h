@@ -12,6 +12,7 @@ class DataDirectory;
 class DesktopToast;
 class DesktopNetworkProbe;
 class CurlHttpClient;
+class DesktopMicrophone;
 
 // The device services of one simulated device, installed in Services while this lives.
 class DesktopServices {
@@ -25,6 +26,7 @@ public:
     DesktopDevice& device() { return *device_; }
     DesktopPermissions& permissions() { return *permissions_; }
     CurlHttpClient& http() { return *http_; }
+    DesktopMicrophone& microphone() { return *microphone_; }
 
 private:
     std::unique_ptr<DesktopDevice> device_;
@@ -34,6 +36,7 @@ private:
     std::unique_ptr<DesktopToast> toast_;
     std::unique_ptr<DesktopNetworkProbe> probe_;
     std::unique_ptr<CurlHttpClient> http_;
+    std::unique_ptr<DesktopMicrophone> microphone_;
 };
 
 }  // namespace wl
