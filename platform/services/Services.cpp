@@ -9,4 +9,5 @@ DataDirectory* Services::files = nullptr;
 HttpClient* Services::http = nullptr;
 Permissions* Services::permissions = nullptr;
 Microphone* Services::microphone = nullptr;
+JavaBridge* Services::java = nullptr;
 }  // namespace wl

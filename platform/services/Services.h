@@ -10,6 +10,7 @@ class DataDirectory;
 class HttpClient;
 class Permissions;
 class Microphone;
+class JavaBridge;
 
 // Where the app reaches its device services. The platform layer installs them at startup;
 // the pointers are not owned here.
@@ -22,6 +23,7 @@ struct Services {
     static HttpClient* http;
     static Permissions* permissions;
     static Microphone* microphone;
+    static JavaBridge* java;
 };
 
 }  // namespace wl

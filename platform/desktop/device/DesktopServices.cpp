@@ -4,6 +4,8 @@
 
 #include "platform/desktop/net/CurlHttpClient.h"
 #include "platform/desktop/device/DesktopDevice.h"
+#include "platform/desktop/device/DesktopJavaBridge.h"
+#include "platform/desktop/device/DesktopJavaClasses.h"
 #include "platform/desktop/net/DesktopNetworkProbe.h"
 #include "platform/desktop/device/DesktopPermissions.h"
 #include "platform/desktop/device/DesktopToast.h"
@@ -43,7 +45,11 @@ DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string
       toast_(std::make_unique<DesktopToast>([] { return Time::time(); })),
       probe_(std::make_unique<DesktopNetworkProbe>()),
       http_(std::make_unique<CurlHttpClient>()),
-      microphone_(std::make_unique<DesktopMicrophone>(MicrophoneOf(profile))) {
+      microphone_(std::make_unique<DesktopMicrophone>(MicrophoneOf(profile))),
+      java_(std::make_unique<DesktopJavaBridge>()) {
+    DesktopJavaClasses::Context javaContext;
+    javaContext.toast = toast_.get();
+    DesktopJavaClasses::Register(*java_, javaContext);
     Services::device = device_.get();
     Services::permissions = permissions_.get();
     Services::settings = settings_.get();
@@ -52,6 +58,7 @@ DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string
     Services::network = probe_.get();
     Services::http = http_.get();
     Services::microphone = microphone_.get();
+    Services::java = java_.get();
     // What a killed or crashed run was writing; another running instance keeps its own.
     files_->RemoveLeftovers();
     Screen::SetSize(device_->ScreenWidth(), device_->ScreenHeight());
@@ -66,6 +73,7 @@ DesktopServices::~DesktopServices() {
     Services::network = nullptr;
     Services::http = nullptr;
     Services::microphone = nullptr;
+    Services::java = nullptr;
 }
 
 }  // namespace wl

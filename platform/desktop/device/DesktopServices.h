@@ -13,6 +13,7 @@ class DesktopToast;
 class DesktopNetworkProbe;
 class CurlHttpClient;
 class DesktopMicrophone;
+class DesktopJavaBridge;
 
 // The device services of one simulated device, installed in Services while this lives.
 class DesktopServices {
@@ -27,6 +28,8 @@ public:
     DesktopPermissions& permissions() { return *permissions_; }
     CurlHttpClient& http() { return *http_; }
     DesktopMicrophone& microphone() { return *microphone_; }
+    // Where desktop components are registered by Java class name (DesktopJavaClasses).
+    DesktopJavaBridge& java() { return *java_; }
 
 private:
     std::unique_ptr<DesktopDevice> device_;
@@ -37,6 +40,7 @@ private:
     std::unique_ptr<DesktopNetworkProbe> probe_;
     std::unique_ptr<CurlHttpClient> http_;
     std::unique_ptr<DesktopMicrophone> microphone_;
+    std::unique_ptr<DesktopJavaBridge> java_;
 };
 
 }  // namespace wl
