@@ -5,6 +5,7 @@
 #include "platform/desktop/device/DesktopActivity.h"
 #include "platform/desktop/device/DesktopJavaBridge.h"
 #include "platform/desktop/device/DesktopJavaToast.h"
+#include "platform/desktop/device/DesktopVoiceUtils.h"
 
 namespace wl {
 
@@ -12,6 +13,7 @@ void DesktopJavaClasses::Register(DesktopJavaBridge& bridge, const Context& cont
     bridge.RegisterStaticField(JavaBridge::kPlayerClass, JavaBridge::kCurrentActivity,
                                JavaValue(std::make_shared<DesktopActivity>(bridge)));
     DesktopJavaToast::Register(bridge, context.toast);
+    DesktopVoiceUtils::Register(bridge, context.microphone, context.voiceScript);
 }
 
 }  // namespace wl

@@ -11,6 +11,7 @@
 #include "platform/desktop/device/DesktopToast.h"
 #include "platform/desktop/device/DeviceProfile.h"
 #include "platform/desktop/device/FileSettingsStore.h"
+#include "platform/desktop/device/VoiceScript.h"
 #include "platform/desktop/media/DesktopMicrophone.h"
 #include "platform/engine/core/Screen.h"
 #include "platform/engine/core/Time.h"
@@ -46,9 +47,12 @@ DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string
       probe_(std::make_unique<DesktopNetworkProbe>()),
       http_(std::make_unique<CurlHttpClient>()),
       microphone_(std::make_unique<DesktopMicrophone>(MicrophoneOf(profile))),
+      voiceScript_(std::make_unique<VoiceScript>()),
       java_(std::make_unique<DesktopJavaBridge>()) {
     DesktopJavaClasses::Context javaContext;
     javaContext.toast = toast_.get();
+    javaContext.microphone = microphone_.get();
+    javaContext.voiceScript = voiceScript_.get();
     DesktopJavaClasses::Register(*java_, javaContext);
     Services::device = device_.get();
     Services::permissions = permissions_.get();

@@ -13,6 +13,7 @@ class DesktopToast;
 class DesktopNetworkProbe;
 class CurlHttpClient;
 class DesktopMicrophone;
+class VoiceScript;
 class DesktopJavaBridge;
 
 // The device services of one simulated device, installed in Services while this lives.
@@ -28,6 +29,8 @@ public:
     DesktopPermissions& permissions() { return *permissions_; }
     CurlHttpClient& http() { return *http_; }
     DesktopMicrophone& microphone() { return *microphone_; }
+    // Scripted answers of the voice recogniser.
+    VoiceScript& voiceScript() { return *voiceScript_; }
     // Where desktop components are registered by Java class name (DesktopJavaClasses).
     DesktopJavaBridge& java() { return *java_; }
 
@@ -40,6 +43,7 @@ private:
     std::unique_ptr<DesktopNetworkProbe> probe_;
     std::unique_ptr<CurlHttpClient> http_;
     std::unique_ptr<DesktopMicrophone> microphone_;
+    std::unique_ptr<VoiceScript> voiceScript_;
     std::unique_ptr<DesktopJavaBridge> java_;
 };
 

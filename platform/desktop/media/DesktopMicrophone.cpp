@@ -115,7 +115,7 @@ bool DesktopMicrophone::SetSource(MicrophoneSource source) {
 
 std::shared_ptr<MicrophoneTap> DesktopMicrophone::Listen() {
     CloseIfUnheard();
-    auto tap = std::make_shared<MicrophoneTap>(kRate);
+    auto tap = std::make_shared<MicrophoneTap>(kRate, clock_);
     taps_.push_back(tap);
     std::string error;
     // Nothing to hear still lets time pass for the listener.
@@ -155,6 +155,7 @@ void DesktopMicrophone::Write(const std::vector<float>& samples) {
 
 void DesktopMicrophone::Advance(double seconds) {
     CloseIfUnheard();
+    clock_ += seconds;
     scratch_.clear();
     if (open_) {
         input_.Advance(seconds);
@@ -163,7 +164,7 @@ void DesktopMicrophone::Advance(double seconds) {
     }
     if (recording_) Write(scratch_);
     for (auto& weak : taps_)
-        if (auto tap = weak.lock()) tap->Push(scratch_.data(), scratch_.size(), seconds);
+        if (auto tap = weak.lock()) tap->Push(scratch_.data(), scratch_.size(), clock_);
 }
 
 }  // namespace wl

@@ -40,6 +40,8 @@ public:
     std::shared_ptr<MicrophoneTap> Listen();
     // The WAV file being heard now; nullopt when no file is.
     std::optional<std::string> HeardWav() const;
+    // Seconds advanced since the microphone was made: the clock of taps.
+    double clock() const { return clock_; }
 
 private:
     struct Recording {
@@ -60,6 +62,7 @@ private:
     std::optional<Recording> recording_;
     std::vector<std::weak_ptr<MicrophoneTap>> taps_;
     std::vector<float> scratch_;
+    double clock_ = 0;
 };
 
 }  // namespace wl

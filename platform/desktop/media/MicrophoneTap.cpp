@@ -4,14 +4,14 @@
 
 namespace wl {
 
-void MicrophoneTap::Push(const float* samples, size_t count, double seconds) {
+void MicrophoneTap::Push(const float* samples, size_t count, double clock) {
     {
         std::lock_guard lock(mutex_);
         if (closed_) return;
         size_t room = kMaxPending - std::min(kMaxPending, pending_.size());
         if (count > room) count = room;
         pending_.insert(pending_.end(), samples, samples + count);
-        clock_ += seconds;
+        clock_ = clock;
         fresh_ = true;
     }
     changed_.notify_all();

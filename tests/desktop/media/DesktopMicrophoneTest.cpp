@@ -123,7 +123,8 @@ TEST_F(DesktopMicrophoneTest, ATapHearsTheFileFromWhenItListensAndTimeWithoutASo
     mic.Advance(0.05);
     auto chunk = tap->Take(std::chrono::milliseconds(0));
     EXPECT_EQ(chunk.samples, File(0, kRate / 10));
-    EXPECT_DOUBLE_EQ(chunk.clock, 0.1);
+    EXPECT_DOUBLE_EQ(tap->start(), 1.0);
+    EXPECT_DOUBLE_EQ(chunk.clock, 1.1);
     EXPECT_FALSE(chunk.closed);
 
     // Switched while heard: the new file starts at once.
@@ -137,7 +138,7 @@ TEST_F(DesktopMicrophoneTest, ATapHearsTheFileFromWhenItListensAndTimeWithoutASo
     mic.Advance(0.5);
     chunk = tap->Take(std::chrono::milliseconds(0));
     EXPECT_TRUE(chunk.samples.empty());
-    EXPECT_DOUBLE_EQ(chunk.clock, 0.61);
+    EXPECT_DOUBLE_EQ(chunk.clock, 1.61);
 
     tap->Close();
     EXPECT_TRUE(tap->Take(std::chrono::milliseconds(0)).closed);
