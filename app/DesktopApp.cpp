@@ -20,6 +20,7 @@
 #include "platform/desktop/script/InputScriptCommands.h"
 #include "platform/desktop/script/PermissionScriptCommands.h"
 #include "platform/desktop/script/ScriptRunner.h"
+#include "platform/desktop/script/SpeechScriptCommands.h"
 #include "platform/desktop/script/StandardScriptCommands.h"
 #include "platform/desktop/device/XdgDataHome.h"
 #include "platform/desktop/media/DesktopMicrophone.h"
@@ -193,6 +194,11 @@ int DesktopApp::RunScript() {
     PermissionScriptCommands::Install(
         runner, [this] { return &services_->permissions(); },
         [](int type, const std::string& text) { SystemMessage::Send(type, text); });
+    SpeechScriptCommands::Install(
+        runner,
+        {[this] { return services_ ? &services_->microphone() : nullptr; },
+         [this] { return services_ ? &services_->voiceScript() : nullptr; }},
+        root_);
     if (!Setup()) return 2;
     return runner.Run(text, options_.script);
 }

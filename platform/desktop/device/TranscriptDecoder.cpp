@@ -66,9 +66,11 @@ void TranscriptDecoder::Hear(const std::vector<float>&, double elapsed,
     size_t due = n;
     if (elapsed < seconds_)
         due = static_cast<size_t>(std::floor(static_cast<double>(n) * elapsed / seconds_));
-    if (due > told_) {
-        told_ = due;
-        out.push_back({SpeechEvent::Kind::Partial, text_.substr(0, ends_[due - 1])});
+    // Every prefix, even when a late piece of sound covers several: the reports do not depend
+    // on how the sound was cut up.
+    while (told_ < due) {
+        ++told_;
+        out.push_back({SpeechEvent::Kind::Partial, text_.substr(0, ends_[told_ - 1])});
     }
     if (elapsed >= seconds_) {
         done_ = true;

@@ -9,7 +9,8 @@ namespace wl {
 
 // Stands in for a recogniser that has no model: the transcript of the WAV file being spoken
 // is read out over the file's length, one more character each time its share of the length has
-// passed, and the turn completes at the file's end.
+// passed (each prefix reported once, however the sound is cut up), and the turn completes at
+// the file's end.
 class TranscriptDecoder : public SpeechDecoder {
 public:
     // Null, with the reason in error, when the file has no readable transcript beside it.

@@ -12,6 +12,7 @@
 #include "platform/desktop/device/DesktopJavaClasses.h"
 #include "platform/desktop/device/DesktopVoiceUtils.h"
 #include "platform/desktop/media/DesktopMicrophone.h"
+#include "tests/support/MediaFiles.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/VoiceListenerRecorder.h"
 
@@ -49,10 +50,13 @@ protected:
     }
     // One turn on the phrase; the listener's reports until the turn ended.
     std::vector<SpeechEvent> Recognise(const std::string& text) {
+        return Hear(Speak(text), "en-US");
+    }
+    std::vector<SpeechEvent> Hear(const std::string& wav, const char* language) {
         auto listener = std::make_shared<test::VoiceListenerRecorder>();
         voice_->Call("Init", listener);
-        EXPECT_TRUE(mic_.SetSource(MicrophoneSource::Wav(Speak(text))));
-        voice_->Call("startRecognizer", "en-US");
+        EXPECT_TRUE(mic_.SetSource(MicrophoneSource::Wav(wav)));
+        voice_->Call("startRecognizer", language);
         // The phrase and some quiet after it, on virtual time; recognition keeps its own pace.
         for (int frame = 0; frame < 8 * 60 && !listener->Ended(); ++frame) mic_.Advance(1.0 / 60);
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -91,6 +95,22 @@ TEST_F(SphinxRecognitionTest, SpokenPhrasesAreRecognisedAsTheyGrow) {
         // Reports grow towards the final text: the first is shorter than the last.
         EXPECT_LT(events.front().text.size(), final.size());
     }
+}
+
+// The sample content's voice clips: English is recognised, Chinese read from its transcript.
+TEST_F(SphinxRecognitionTest, SampleVoiceClipsAreHeard) {
+    auto english = Hear(test::SourcePath("samples/voices/cat-en.wav"), "en-US");
+    ASSERT_GE(english.size(), 2u);
+    EXPECT_EQ(english.back().kind, SpeechEvent::Kind::Completed);
+    auto words = Words(english[english.size() - 2].text);
+    for (const char* key : {"cat", "mat"})
+        EXPECT_NE(std::find(words.begin(), words.end(), key), words.end()) << key;
+
+    auto chinese = Hear(test::SourcePath("samples/voices/school-zh.wav"), "zh-CN");
+    ASSERT_EQ(chinese.size(), 7u);  // one more character at a time, then the end
+    EXPECT_EQ(chinese[0].text, "小");
+    EXPECT_EQ(chinese[5].text, "小明去上学。");
+    EXPECT_EQ(chinese[6].kind, SpeechEvent::Kind::Completed);
 }
 
 // Word accuracy (1 - word edit distance / words) over everyday children's phrases: the whole

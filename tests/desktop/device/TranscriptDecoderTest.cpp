@@ -30,8 +30,9 @@ TEST(TranscriptDecoderTest, GrowingPrefixesOverTheFileLengthThenTheEnd) {
                        V{},
                        V{{Kind::Partial, "小"}},
                        V{},
-                       V{{Kind::Partial, "小明去"}},  // two characters at once after a long frame
-                       V{{Kind::Partial, "小明去上学"}},
+                       // A long piece of sound still reports every prefix.
+                       V{{Kind::Partial, "小明"}, {Kind::Partial, "小明去"}},
+                       V{{Kind::Partial, "小明去上"}, {Kind::Partial, "小明去上学"}},
                        V{{Kind::Partial, "小明去上学。"}, {Kind::Completed, {}}},
                        V{},
                    }));
@@ -54,9 +55,11 @@ TEST(TranscriptDecoderTest, TranscriptBesideTheWavAndItsLength) {
     std::vector<SpeechEvent> out;
     d->Hear({}, 0.999, out);
     d->Hear({}, 1.0, out);
-    EXPECT_EQ(out, (std::vector<SpeechEvent>{{Kind::Partial, "The cat sat"},
-                                             {Kind::Partial, "The cat sat."},
-                                             {Kind::Completed, {}}}));
+    ASSERT_EQ(out.size(), 13u);
+    EXPECT_EQ(out[0], (SpeechEvent{Kind::Partial, "T"}));
+    EXPECT_EQ(out[10], (SpeechEvent{Kind::Partial, "The cat sat"}));
+    EXPECT_EQ(out[11], (SpeechEvent{Kind::Partial, "The cat sat."}));
+    EXPECT_EQ(out[12], (SpeechEvent{Kind::Completed, {}}));
 
     EXPECT_FALSE(TranscriptDecoder::ForWav(dir / "other.wav", error));
     EXPECT_EQ(error, "no transcript " + dir / "other.txt");
