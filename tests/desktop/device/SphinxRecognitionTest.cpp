@@ -19,7 +19,7 @@
 namespace wl {
 namespace {
 
-// The voice PocketSphinx's model hears best among espeak-ng's (see samples/voices/README.md).
+// The voice PocketSphinx's model hears best among espeak-ng's (see scripts/render-voices.py).
 constexpr const char* kVoice = "en-us+klatt";
 constexpr int kWordsPerMinute = 180;
 
