@@ -22,6 +22,10 @@ namespace {
 constexpr uint32_t kMinLeaf = 4;  // never split below this
 constexpr uint32_t kMaxLeaf = 8;  // always split above this
 constexpr int kBins = 12;
+// Barycentric slack: a ray through a shared edge or corner meets one of its triangles instead
+// of slipping between them by rounding.
+constexpr float kEdge = 1e-5f;
+constexpr float kSlabSlack = 1 + 4e-7f;
 
 bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -54,14 +58,15 @@ int BinOf(float c, float lo, float scale) {
 }
 
 // Where the ray is inside the box, clipped to [0, far]; false when it never is. inv holds no
-// infinities (see Raycast), so no product is 0 × ∞.
+// infinities (see Raycast), so no product is 0 × ∞. The exit is moved out by the rounding the
+// three operations may make, so a ray that grazes a box at a corner of its triangles gets in.
 inline bool Slab(glm::vec3 min, glm::vec3 max, glm::vec3 o, glm::vec3 inv, float far,
                  float& enter) {
     const glm::vec3 t1 = (min - o) * inv, t2 = (max - o) * inv;
     const glm::vec3 lo = glm::min(t1, t2), hi = glm::max(t1, t2);
     enter = std::max(std::max(lo.x, lo.y), std::max(lo.z, 0.f));
     const float exit = std::min(std::min(hi.x, hi.y), std::min(hi.z, far));
-    return enter <= exit;
+    return enter <= exit * kSlabSlack;
 }
 
 }  // namespace
@@ -97,6 +102,7 @@ void MeshBvh::Build(std::vector<Prim>& prims) {
     while (!jobs.empty()) {
         const Job job = jobs.back();
         jobs.pop_back();
+        depth_ = std::max(depth_, job.depth + 1);
         Node node{glm::vec3(INFINITY), job.begin, glm::vec3(-INFINITY), job.end - job.begin};
         for (uint32_t i = job.begin; i < job.end; ++i) {
             node.min = glm::min(node.min, prims[i].min);
@@ -215,10 +221,10 @@ bool MeshBvh::Raycast(glm::vec3 o, glm::vec3 d, float maxDistance, Hit& hit) con
                 const float invDet = 1.f / det;
                 const glm::vec3 s = o - t.a;
                 const float u = glm::dot(s, p) * invDet;
-                if (u < 0 || u > 1) continue;
+                if (u < -kEdge || u > 1 + kEdge) continue;
                 const glm::vec3 q = glm::cross(s, t.ab);
                 const float v = glm::dot(d, q) * invDet;
-                if (v < 0 || u + v > 1) continue;
+                if (v < -kEdge || u + v > 1 + kEdge) continue;
                 const float dist = glm::dot(t.ac, q) * invDet;
                 if (dist >= 0 && dist <= best) best = dist, bestTriangle = &t;
             }

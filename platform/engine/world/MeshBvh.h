@@ -25,6 +25,8 @@ public:
     uint64_t revision() const { return revision_; }
     bool Matches(const Mesh& mesh) const;
     size_t triangleCount() const { return triangles_.size(); }
+    // Levels from the root to the deepest leaf (0 without triangles).
+    int depth() const { return depth_; }
     // Bounds of the triangles kept; false when there are none.
     bool Bounds(glm::vec3& min, glm::vec3& max) const;
 
@@ -61,6 +63,7 @@ private:
     std::vector<Triangle> triangles_;
     uint64_t meshId_ = 0;
     uint64_t revision_ = 0;
+    int depth_ = 0;
 };
 
 }  // namespace wl
