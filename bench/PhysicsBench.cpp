@@ -89,32 +89,39 @@ struct MeshScene {
     }
 };
 
-void CastAll(benchmark::State& state, const std::vector<Ray>& rays) {
-    if (rays.empty()) return state.SkipWithError("no rays of that kind");
+// cast(i, hit) for i = 0, 1, ... n − 1 over and over; the first call, before the clock runs,
+// builds the trees.
+template <class Cast>
+void Repeat(benchmark::State& state, size_t n, Cast cast) {
+    if (n == 0) return state.SkipWithError("no rays of that kind");
     RaycastHit first;
-    Physics::Raycast(rays[0], first);  // the tree is built here, once
+    cast(0, first);
     size_t i = 0;
     int hit = 0;
     for (auto _ : state) {
         RaycastHit h;
-        hit += Physics::Raycast(rays[i++ % rays.size()], h);
+        hit += cast(i++ % n, h);
         benchmark::DoNotOptimize(h.distance);
     }
     state.counters["hit_fraction"] = double(hit) / double(state.iterations());
-    state.counters["rays"] = double(rays.size());
+    state.counters["rays"] = double(n);
+}
+
+void CastAll(benchmark::State& state, const std::vector<Ray>& rays) {
+    Repeat(state, rays.size(), [&](size_t i, RaycastHit& h) { return Physics::Raycast(rays[i], h); });
 }
 
 void BM_Raycast50kTriangles_Hit(benchmark::State& state) {
+    Engine engine;
     MeshScene scene;
     CastAll(state, scene.hits);
-    Engine::Instance().Reset();
 }
 BENCHMARK(BM_Raycast50kTriangles_Hit)->Unit(benchmark::kMicrosecond);
 
 void BM_Raycast50kTriangles_Miss(benchmark::State& state) {
+    Engine engine;
     MeshScene scene;
     CastAll(state, scene.misses);
-    Engine::Instance().Reset();
 }
 BENCHMARK(BM_Raycast50kTriangles_Miss)->Unit(benchmark::kMicrosecond);
 
@@ -163,6 +170,7 @@ BENCHMARK(BM_BuildTree50kTriangles)->Unit(benchmark::kMillisecond);
 // collider (boxes, balls and 192-triangle meshes in turn), each collider's object under a
 // parent; taps at random screen points.
 void BM_TapScreenPoint50Colliders(benchmark::State& state) {
+    Engine engine;
     Scene* s = Engine::Instance().scenes().Activate("Bench", nlohmann::json::array());
     Screen::SetSize(1080, 1920);
     AddRoot(s, "camera", {0, 0, 0})->AddComponent<Camera>();
@@ -184,29 +192,13 @@ void BM_TapScreenPoint50Colliders(benchmark::State& state) {
     std::uniform_real_distribution<float> x(0, 1080), y(0, 1920);
     std::vector<Vector2> taps;
     for (int i = 0; i < kRays; ++i) taps.push_back({x(rng), y(rng)});
-    RaycastHit first;
-    Physics::RaycastScreenPoint(taps[0], first);  // the small mesh's tree
-    size_t i = 0;
-    int hit = 0;
-    for (auto _ : state) {
-        RaycastHit h;
-        hit += Physics::RaycastScreenPoint(taps[i++ % taps.size()], h);
-        benchmark::DoNotOptimize(h.distance);
-    }
+    Repeat(state, taps.size(),
+           [&](size_t i, RaycastHit& h) { return Physics::RaycastScreenPoint(taps[i], h); });
     state.counters["colliders"] = colliders;
-    state.counters["hit_fraction"] = double(hit) / double(state.iterations());
-    Engine::Instance().Reset();
 }
 BENCHMARK(BM_TapScreenPoint50Colliders)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace wl
 
-int main(int argc, char** argv) {
-    wl::Engine engine;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

@@ -12,10 +12,6 @@
 
 namespace wl {
 
-namespace {
-bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-}  // namespace
-
 Collider::~Collider() = default;
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) {
@@ -23,7 +19,7 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) {
     const glm::vec3 origin = GlmMath::ToGlm(ray.origin);
     glm::vec3 direction = GlmMath::ToGlm(ray.direction);
     const float length = glm::length(direction);
-    if (!Finite(origin) || !std::isfinite(length) || length <= 0) return false;
+    if (!GlmMath::IsFinite(origin) || !std::isfinite(length) || length <= 0) return false;
     direction /= length;
     ShapeHit shape;
     if (!CastWorld(origin, direction, maxDistance, shape)) return false;
@@ -47,7 +43,7 @@ std::optional<glm::mat4> Collider::worldMatrix() const {
     if (!t) return std::nullopt;
     glm::mat4 m = t->localToWorldMatrix();
     const float det = glm::determinant(glm::mat3(m));
-    if (!std::isfinite(det) || std::fabs(det) < 1e-30f || !Finite(glm::vec3(m[3])))
+    if (!std::isfinite(det) || std::fabs(det) < 1e-30f || !GlmMath::IsFinite(glm::vec3(m[3])))
         return std::nullopt;
     return m;
 }

@@ -8,6 +8,7 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include "platform/engine/core/GlmMath.h"
 #include "platform/engine/world/Mesh.h"
 
 namespace wl {
@@ -27,7 +28,6 @@ constexpr int kBins = 12;
 constexpr float kEdge = 1e-5f;
 constexpr float kSlabSlack = 1 + 4e-7f;
 
-bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // Half the surface area: the chance, up to a factor, that a ray through the parent meets it.
 float Area(glm::vec3 min, glm::vec3 max) {
@@ -80,9 +80,9 @@ MeshBvh::MeshBvh(const Mesh& mesh) : meshId_(mesh.id()), revision_(mesh.revision
     for (size_t i = 0; i + 2 < idx.size(); i += 3) {
         if (idx[i] >= p.size() || idx[i + 1] >= p.size() || idx[i + 2] >= p.size()) continue;
         const glm::vec3 a = p[idx[i]], b = p[idx[i + 1]], c = p[idx[i + 2]];
-        if (!Finite(a) || !Finite(b) || !Finite(c)) continue;
+        if (!GlmMath::IsFinite(a) || !GlmMath::IsFinite(b) || !GlmMath::IsFinite(c)) continue;
         const glm::vec3 n = glm::cross(b - a, c - a);
-        if (!(glm::dot(n, n) > 0) || !Finite(n)) continue;
+        if (!(glm::dot(n, n) > 0) || !GlmMath::IsFinite(n)) continue;
         const auto kept = static_cast<uint32_t>(triangles_.size());
         triangles_.push_back({a, b - a, c - a, static_cast<uint32_t>(i / 3)});
         const glm::vec3 lo = glm::min(a, glm::min(b, c)), hi = glm::max(a, glm::max(b, c));
@@ -128,8 +128,9 @@ void MeshBvh::Build(std::vector<Prim>& prims) {
     triangles_ = std::move(ordered);
 }
 
-// Binned surface-area heuristic over all three axes; halves by centroid past kSahDepth or
-// when every centroid is one point. begin (no split) when a leaf is cheaper.
+// Binned surface-area heuristic along the centroids' longest axis (the other two axes cost
+// half again as much build time for a tree barely better); halves by centroid past
+// kSahDepth or when every centroid is one point. begin (no split) when a leaf is cheaper.
 uint32_t MeshBvh::SplitPoint(std::vector<Prim>& prims, uint32_t begin, uint32_t end, int depth,
                              const Node& node) const {
     glm::vec3 cmin(INFINITY), cmax(-INFINITY);
@@ -138,45 +139,40 @@ uint32_t MeshBvh::SplitPoint(std::vector<Prim>& prims, uint32_t begin, uint32_t 
         cmax = glm::max(cmax, prims[i].centroid);
     }
     const glm::vec3 extent = cmax - cmin;
+    const int axis = extent.x >= extent.y && extent.x >= extent.z ? 0 : extent.y >= extent.z ? 1 : 2;
     const auto first = prims.begin() + begin, last = prims.begin() + end;
-    int bestAxis = -1, bestSplit = 0;
-    float bestCost = INFINITY;
-    for (int axis = 0; axis < 3 && depth < kSahDepth; ++axis) {
-        if (!(extent[axis] > 0)) continue;
-        const float scale = kBins / extent[axis];
-        Bin bins[kBins];
-        for (uint32_t i = begin; i < end; ++i)
-            bins[BinOf(prims[i].centroid[axis], cmin[axis], scale)].Add(prims[i]);
-        // Split k puts bins [0, k) left and [k, kBins) right.
-        float rightCost[kBins] = {};
-        Bin right;
-        for (int k = kBins - 1; k > 0; --k) {
-            right.Merge(bins[k]);
-            rightCost[k] = right.Cost();
-        }
-        Bin left;
-        for (int k = 1; k < kBins; ++k) {
-            left.Merge(bins[k - 1]);
-            if (!left.count || left.count == end - begin) continue;
-            const float cost = left.Cost() + rightCost[k];
-            if (cost < bestCost) bestCost = cost, bestAxis = axis, bestSplit = k;
-        }
-    }
-    if (bestAxis < 0) {
-        // Past the depth for the heuristic, or all centroids in one point: halves.
-        const int axis = extent.x >= extent.y && extent.x >= extent.z ? 0 : extent.y >= extent.z ? 1 : 2;
+    if (depth >= kSahDepth || !(extent[axis] > 0)) {
         const auto mid = first + (end - begin) / 2;
         std::nth_element(first, mid, last, [axis](const Prim& a, const Prim& b) {
             return a.centroid[axis] < b.centroid[axis];
         });
         return static_cast<uint32_t>(mid - prims.begin());
     }
+    const float scale = kBins / extent[axis];
+    Bin bins[kBins];
+    for (uint32_t i = begin; i < end; ++i)
+        bins[BinOf(prims[i].centroid[axis], cmin[axis], scale)].Add(prims[i]);
+    // Split k puts bins [0, k) left and [k, kBins) right; the first and last bins hold the
+    // extreme centroids, so every split has prims on both sides.
+    float rightCost[kBins] = {};
+    Bin right;
+    for (int k = kBins - 1; k > 0; --k) {
+        right.Merge(bins[k]);
+        rightCost[k] = right.Cost();
+    }
+    float bestCost = INFINITY;
+    int bestSplit = 1;
+    Bin left;
+    for (int k = 1; k < kBins; ++k) {
+        left.Merge(bins[k - 1]);
+        const float cost = left.Cost() + rightCost[k];
+        if (cost < bestCost) bestCost = cost, bestSplit = k;
+    }
     // A step down costs about as much as one triangle test.
     const float area = Area(node.min, node.max);
     if (node.count <= kMaxLeaf && area + bestCost >= area * float(node.count)) return begin;
-    const float scale = kBins / extent[bestAxis];
     const auto mid = std::partition(first, last, [&](const Prim& p) {
-        return BinOf(p.centroid[bestAxis], cmin[bestAxis], scale) < bestSplit;
+        return BinOf(p.centroid[axis], cmin[axis], scale) < bestSplit;
     });
     return static_cast<uint32_t>(mid - prims.begin());
 }

@@ -75,7 +75,7 @@ public:
     std::string err;
 };
 
-struct Case {
+struct TapCase {
     const char* what;
     std::function<void(TapColliderTest&)> build;
     const char* name;
@@ -84,7 +84,7 @@ struct Case {
 
 TEST_F(TapColliderTest, TapsWhereTheMainCameraSeesTheColliderOrSaysWhyNot) {
     using T = TapColliderTest;
-    const Case cases[] = {
+    const TapCase cases[] = {
         {"in plain view", [](T& t) { t.Box("Door", {2, 0, 10}, {1, 2, 1}); }, "Door", nullptr},
         {"by path, beside another of the name",
          [](T& t) {
