@@ -5,6 +5,8 @@
 namespace wl {
 
 // A box in its object's space: centre and edge lengths (negative lengths count as positive).
+// It takes the whole transform, so under a turned parent scaled unevenly it is sheared just as
+// the object's mesh is drawn.
 class BoxCollider : public Collider {
     WL_COMPONENT(BoxCollider, Collider)
 public:

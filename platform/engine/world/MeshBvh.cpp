@@ -28,7 +28,6 @@ constexpr int kBins = 12;
 constexpr float kEdge = 1e-5f;
 constexpr float kSlabSlack = 1 + 4e-7f;
 
-
 // Half the surface area: the chance, up to a factor, that a ray through the parent meets it.
 float Area(glm::vec3 min, glm::vec3 max) {
     const glm::vec3 e = max - min;
