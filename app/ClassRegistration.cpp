@@ -26,6 +26,7 @@
 #include "shell/SceneStart.h"
 #include "shell/SettingPanel.h"
 #include "shell/Zoom.h"
+#include "scan/EnglishWordUtils.h"
 
 namespace wl {
 
@@ -62,6 +63,7 @@ void ClassRegistration::RegisterAll() {
     DocumentView::Register(r);
     ResourceServer::Register(r);
     ContentsManager::Register(r);
+    EnglishWordUtils::Register(r);
 }
 
 }  // namespace wl
