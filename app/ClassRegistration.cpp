@@ -27,6 +27,7 @@
 #include "shell/SettingPanel.h"
 #include "shell/Zoom.h"
 #include "scan/EnglishWordUtils.h"
+#include "scenes/SceneEffects.h"
 
 namespace wl {
 
@@ -64,6 +65,7 @@ void ClassRegistration::RegisterAll() {
     ResourceServer::Register(r);
     ContentsManager::Register(r);
     EnglishWordUtils::Register(r);
+    SceneEffects::Register(r);
 }
 
 }  // namespace wl
