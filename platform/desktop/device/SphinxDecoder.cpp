@@ -54,8 +54,11 @@ void SphinxDecoder::Begin() {
     inUtterance_ = decoder_ && ps_start_utt(decoder_) == 0;
 }
 
-void SphinxDecoder::Report(const char* hyp, std::vector<SpeechEvent>& out) {
+void SphinxDecoder::Report(const char* hyp, bool final, std::vector<SpeechEvent>& out) {
     if (!hyp || !*hyp || last_ == hyp) return;
+    // Hypotheses on the way waver; a report says more than the one before, and the last one
+    // says what was recognised in the end.
+    if (!final && std::char_traits<char>::length(hyp) <= last_.size()) return;
     last_ = hyp;
     out.push_back({SpeechEvent::Kind::Partial, last_});
 }
@@ -65,7 +68,7 @@ void SphinxDecoder::Finish(std::vector<SpeechEvent>& out, bool timedOut) {
     if (inUtterance_) {
         ps_end_utt(decoder_);
         inUtterance_ = false;
-        Report(ps_get_hyp(decoder_, nullptr), out);
+        Report(ps_get_hyp(decoder_, nullptr), true, out);
     }
     bool recognised = !timedOut && !last_.empty();
     out.push_back({recognised ? SpeechEvent::Kind::Completed : SpeechEvent::Kind::Error, {}});
@@ -81,7 +84,7 @@ void SphinxDecoder::Decode(const std::vector<float>& samples, std::vector<Speech
                 std::lround(std::clamp(resampled_[at + i], -1.f, 1.f) * 32767.f));
         ps_process_raw(decoder_, pcm_.data(), kBlock, FALSE, FALSE);
         heard_ += static_cast<double>(kBlock) / kRate;
-        Report(ps_get_hyp(decoder_, nullptr), out);
+        Report(ps_get_hyp(decoder_, nullptr), false, out);
         bool speaking = ps_get_in_speech(decoder_) != 0;
         if (speaking) spoke_ = true;
         if (spoke_ && !speaking) Finish(out, false);

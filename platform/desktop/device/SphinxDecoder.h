@@ -12,7 +12,8 @@ struct cmd_ln_s;
 namespace wl {
 
 // American English recognition with PocketSphinx and its general language model. A turn is
-// one utterance: hypotheses are reported as they change; it completes once the voice detector
+// one utterance: hypotheses are reported as they grow longer, and the final one when it
+// differs from the last report; it completes once the voice detector
 // hears the speech end, and fails when nothing is said for kNoSpeechSeconds or nothing was
 // recognised. The model loads once and serves every turn after.
 class SphinxDecoder : public SpeechDecoder {
@@ -40,7 +41,7 @@ public:
 private:
     void Decode(const std::vector<float>& samples, std::vector<SpeechEvent>& out);
     void Finish(std::vector<SpeechEvent>& out, bool timedOut);
-    void Report(const char* hyp, std::vector<SpeechEvent>& out);
+    void Report(const char* hyp, bool final, std::vector<SpeechEvent>& out);
 
     const int micRate_;
     cmd_ln_s* config_ = nullptr;

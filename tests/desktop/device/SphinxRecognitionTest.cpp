@@ -92,7 +92,9 @@ TEST_F(SphinxRecognitionTest, SpokenPhrasesAreRecognisedAsTheyGrow) {
         for (const std::string& key : c.keyWords)
             EXPECT_NE(std::find(words.begin(), words.end(), key), words.end())
                 << key << " not in \"" << final << "\"";
-        // Reports grow towards the final text: the first is shorter than the last.
+        // Reports on the way grow; only the final one may take something back.
+        for (size_t i = 1; i + 2 < events.size(); ++i)
+            EXPECT_GT(events[i].text.size(), events[i - 1].text.size()) << events[i].text;
         EXPECT_LT(events.front().text.size(), final.size());
     }
 }
