@@ -58,7 +58,7 @@ int Animator::Parameter(const std::string& name, AnimatorParameter::Type type, c
     }
     const AnimatorParameter::Type actual = bound_->parameters[static_cast<size_t>(i)].type;
     if (actual != type) {
-        Log::Warning("Animator on '{0}': parameter '{1}' is a {2}, not a {3}", Where(*this), name,
+        Log::Warning("Animator on '{0}': parameter '{1}' is of type {2}, not {3}", Where(*this), name,
                      ParameterTypeName(actual), ParameterTypeName(type));
         return -1;
     }

@@ -75,7 +75,7 @@ Result<void> AnimatorController::Validate() const {
     for (const AnimatorParameter& p : parameters) {
         if (!seen.insert(p.name).second) return Failure("parameter '" + p.name + "' twice");
         if (p.type != AnimatorParameter::Type::Int && p.defaultValue != 0 && p.defaultValue != 1)
-            return Failure("parameter '" + p.name + "': a " + ParameterTypeName(p.type) +
+            return Failure("parameter '" + p.name + "' of type " + ParameterTypeName(p.type) +
                            " defaults to 0 or 1");
     }
     seen.clear();
@@ -103,8 +103,8 @@ Result<void> AnimatorController::Validate() const {
                                ", which is not a parameter");
             const AnimatorParameter& p = parameters[c.parameter];
             if (!FitsType(c.mode, p.type))
-                return Failure(what + ": parameter '" + p.name + "' is a " +
-                               ParameterTypeName(p.type) + " and cannot be tested that way");
+                return Failure(what + ": parameter '" + p.name + "' of type " +
+                               ParameterTypeName(p.type) + " cannot be tested that way");
         }
     }
     return {};

@@ -110,8 +110,8 @@ public:
             if (mode == k2.name) m = &k2;
         if (!m) return f.Fail("\"mode\" '" + mode + "' is not a condition mode");
         if (m->type != type)
-            return f.Fail("mode '" + mode + "' does not test " + ParameterTypeName(type) +
-                          " parameter '" + name + "'");
+            return f.Fail("mode '" + mode + "' does not test parameter '" + name + "' of type " +
+                          ParameterTypeName(type));
         if (type == Type::Int && !f.Find("value")) return f.Fail("no \"value\" to compare with");
         if (type != Type::Int && f.Find("value")) return f.Fail("\"value\" only goes with ints");
         t.When(p, m->mode, f.Int("value", 0));
