@@ -7,13 +7,19 @@
 
 namespace wl {
 
+namespace {
+constexpr float kNlerpAbove = 0.95f;  // cos of half the turn between the keys
+}  // namespace
+
 glm::vec4 CurveSampler::Slerp(glm::vec4 a, glm::vec4 b, float t) {
     float d = glm::dot(a, b);
     if (d < 0) {
         b = -b;
         d = -d;
     }
-    if (d > 0.9995f) {
+    // Keys less than about 36 degrees apart (as sampled clips have them) blend linearly and
+    // normalise: within 0.1 degree of the even turn, at a fraction of the cost.
+    if (d > kNlerpAbove) {
         const glm::vec4 r = a + (b - a) * t;
         const float len = glm::length(r);
         return len > 0 ? r / len : a;

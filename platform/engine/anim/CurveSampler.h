@@ -11,8 +11,8 @@ namespace wl {
 class CurveSampler {
 public:
     static glm::vec4 Sample(const AnimationCurve& curve, float t);
-    // Spherical blend of two unit quaternions (xyzw) the shorter way round; nearly equal ones
-    // blend linearly and are normalised.
+    // Spherical blend of two unit quaternions (xyzw) the shorter way round; close ones blend
+    // linearly and are normalised.
     static glm::vec4 Slerp(glm::vec4 a, glm::vec4 b, float t);
 };
 
