@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/ClassRegistration.h"
+#include "bench/EngineBenchMain.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/anim/CurveSampler.h"
 #include "platform/engine/core/Log.h"
@@ -149,11 +150,4 @@ BENCHMARK(BM_PlainSample600Curves);
 }  // namespace
 }  // namespace wl
 
-int main(int argc, char** argv) {
-    wl::Engine engine;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return wl::bench::RunInEngine(argc, argv); }
