@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "app/ClassRegistration.h"
-#include "bench/EngineBenchMain.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/anim/CurveSampler.h"
 #include "platform/engine/core/Log.h"
@@ -52,14 +51,10 @@ std::shared_ptr<AnimatorController> Loop(std::shared_ptr<AnimationClip> clip) {
     return c;
 }
 
+// A scene in the current engine, which each benchmark makes for itself.
 Scene* FreshScene() {
-    static bool once = [] {
-        Log::SetStdout(false);
-        ClassRegistration::RegisterAll();
-        return true;
-    }();
-    (void)once;
-    Engine::Instance().Reset();
+    Log::SetStdout(false);
+    ClassRegistration::RegisterAll();
     return Engine::Instance().scenes().Activate("Bench", nlohmann::json::array());
 }
 
@@ -104,26 +99,26 @@ void BuildOneModel() {
 }
 
 void BM_AnimatorStep_200Animators(benchmark::State& state) {
+    Engine engine;
     Build200Animators();
     for (auto _ : state) Engine::Instance().animators().Tick(kDt);
     state.SetItemsProcessed(state.iterations() * kObjects);
-    Engine::Instance().Reset();
 }
 BENCHMARK(BM_AnimatorStep_200Animators);
 
 void BM_AnimatorStep_OneModel200Transforms(benchmark::State& state) {
+    Engine engine;
     BuildOneModel();
     for (auto _ : state) Engine::Instance().animators().Tick(kDt);
     state.SetItemsProcessed(state.iterations() * kObjects);
-    Engine::Instance().Reset();
 }
 BENCHMARK(BM_AnimatorStep_OneModel200Transforms);
 
 void BM_Frame_200Animators(benchmark::State& state) {
+    Engine engine;
     Build200Animators();
     for (auto _ : state) Engine::Instance().Tick(kDt);
     state.SetItemsProcessed(state.iterations() * kObjects);
-    Engine::Instance().Reset();
 }
 BENCHMARK(BM_Frame_200Animators);
 
@@ -150,4 +145,4 @@ BENCHMARK(BM_PlainSample600Curves);
 }  // namespace
 }  // namespace wl
 
-int main(int argc, char** argv) { return wl::bench::RunInEngine(argc, argv); }
+BENCHMARK_MAIN();

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "app/ClassRegistration.h"
-#include "bench/EngineBenchMain.h"
 #include "platform/engine/anim/Ease.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Time.h"
@@ -185,4 +184,11 @@ BENCHMARK(BM_PlainTeardown)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecon
 }  // namespace
 }  // namespace wl
 
-int main(int argc, char** argv) { return wl::bench::RunInEngine(argc, argv); }
+int main(int argc, char** argv) {
+    wl::Engine engine;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
