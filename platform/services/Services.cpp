@@ -11,4 +11,6 @@ Permissions* Services::permissions = nullptr;
 ArLayer* Services::arLayer = nullptr;
 MakerArEngine* Services::makerAr = nullptr;
 ArCamera* Services::arCamera = nullptr;
+Microphone* Services::microphone = nullptr;
+JavaBridge* Services::java = nullptr;
 }  // namespace wl

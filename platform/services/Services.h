@@ -12,6 +12,8 @@ class Permissions;
 class ArLayer;
 class MakerArEngine;
 class ArCamera;
+class Microphone;
+class JavaBridge;
 
 // Where the app reaches its device services. The platform layer installs them at startup;
 // the pointers are not owned here.
@@ -28,6 +30,8 @@ struct Services {
     static ArLayer* arLayer;
     static MakerArEngine* makerAr;
     static ArCamera* arCamera;
+    static Microphone* microphone;
+    static JavaBridge* java;
 };
 
 }  // namespace wl

@@ -13,12 +13,15 @@ class DesktopToast;
 class DesktopNetworkProbe;
 class CurlHttpClient;
 class ArSimulation;
+class DesktopMicrophone;
+class VoiceScript;
+class DesktopJavaBridge;
 
 // The device services of one simulated device, installed in Services while this lives.
 class DesktopServices {
 public:
-    // dataDir must exist; root is where relative files of the profile are found (the camera
-    // picture). Throws std::runtime_error on a bad profile entry.
+    // dataDir must exist; root is the source tree, where scripts' relative files are found.
+    // Throws std::runtime_error on a bad profile entry.
     DesktopServices(const DeviceProfile& profile, const std::string& dataDir,
                     const std::string& root);
     ~DesktopServices();
@@ -29,6 +32,11 @@ public:
     DesktopPermissions& permissions() { return *permissions_; }
     CurlHttpClient& http() { return *http_; }
     ArSimulation& ar() { return *ar_; }
+    DesktopMicrophone& microphone() { return *microphone_; }
+    // Scripted answers of the voice recogniser.
+    VoiceScript& voiceScript() { return *voiceScript_; }
+    // Where desktop components are registered by Java class name (DesktopJavaClasses).
+    DesktopJavaBridge& java() { return *java_; }
 
 private:
     std::unique_ptr<DesktopDevice> device_;
@@ -38,6 +46,9 @@ private:
     std::unique_ptr<DesktopToast> toast_;
     std::unique_ptr<DesktopNetworkProbe> probe_;
     std::unique_ptr<CurlHttpClient> http_;
+    std::unique_ptr<DesktopMicrophone> microphone_;
+    std::unique_ptr<VoiceScript> voiceScript_;
+    std::unique_ptr<DesktopJavaBridge> java_;
     std::unique_ptr<ArSimulation> ar_;
 };
 
