@@ -31,7 +31,8 @@ using Rgb = std::array<int, 3>;
 class ArCameraPictureTest : public ArSimTest {
 protected:
     void TearDown() override {
-        Engine::Instance().SetPlatform(nullptr);  // the screen goes before the simulation
+        // The screen goes before the simulation it shows.
+        Engine::Instance().SetPlatform(std::make_unique<PlatformHooks>());
         ArSimTest::TearDown();
     }
     void Open(const nlohmann::json& block) {
