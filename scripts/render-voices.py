@@ -4,7 +4,7 @@
 Usage: scripts/render-voices.py [LINES [OUT_DIR]]   (default samples/voices/lines.txt, its folder)
 
 LINES has one line a row, tab-separated: id, language (en or zh), text, and optionally an
-espeak-ng voice. Each row gives OUT_DIR/<id>.wav (16 kHz mono 16-bit) and OUT_DIR/<id>.txt
+espeak-ng voice and a speed in words a minute. Each row gives OUT_DIR/<id>.wav (16 kHz mono 16-bit) and OUT_DIR/<id>.txt
 (the text). English uses the Klatt voice at 180 words a minute: of espeak-ng's voices it is the
 one PocketSphinx's general model recognises best (about 0.8 of the words of short phrases).
 """
@@ -26,8 +26,12 @@ def rows(path):
             if not line.strip() or line.startswith("#"):
                 continue
             fields = line.split("\t")
-            if len(fields) not in (3, 4) or fields[1] not in VOICES or not SAFE_ID.match(fields[0]):
-                sys.exit(f"{path}:{number}: want id, en|zh, text [, voice] separated by tabs")
+            ok = len(fields) in (3, 4, 5) and fields[1] in VOICES and SAFE_ID.match(fields[0])
+            if ok and len(fields) == 5:
+                ok = fields[4].isdigit() and 80 <= int(fields[4]) <= 450
+            if not ok:
+                sys.exit(f"{path}:{number}: want id, en|zh, text [, voice [, speed]] separated by "
+                         "tabs")
             yield fields
 
 
@@ -38,8 +42,10 @@ def main():
     for fields in rows(lines):
         name, language, text = fields[:3]
         voice, speed = VOICES[language]
-        if len(fields) == 4:
+        if len(fields) >= 4 and fields[3]:
             voice = fields[3]
+        if len(fields) == 5:
+            speed = fields[4]
         with tempfile.TemporaryDirectory() as tmp:
             spoken = os.path.join(tmp, "spoken.wav")
             subprocess.run(["espeak-ng", "-v", voice, "-s", speed, "-w", spoken, "--", text],
