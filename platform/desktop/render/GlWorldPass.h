@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/desktop/render/GlFramebuffer.h"
 #include "platform/desktop/render/GlShadowMap.h"
@@ -17,9 +18,9 @@ class Material;
 
 // Executes the world pass: each view into its target (a render target by name, which later
 // views and the interface then sample, or the screen): clear, the backdrop picture, the items
-// in their given order with their materials' shaders, properties and render state under the
-// scene's light, then the view's colour grading. Shadow catchers get a shadow map of what
-// stands in the light.
+// in their given order with their materials' shaders (skinned items through their skinned
+// programs, bent on the GPU), properties and render state under the scene's light, then the
+// view's colour grading. Shadow catchers get a shadow map of what stands in the light.
 class GlWorldPass {
 public:
     GlWorldPass(const ShaderLibrary& shaders, GlTextureCache& textures, GlMeshCache& meshes)
@@ -35,7 +36,12 @@ private:
     void Backdrop(const WorldDrawList::View& view);
     bool Shadows(const WorldDrawList::View& view, const WorldDrawList::Lighting& lighting);
     void DrawItems(const WorldDrawList::View& view, const WorldDrawList::Lighting& lighting);
-    void BindMaterial(const ShaderLibrary::Shader& shader, const Material& material);
+    void BindMaterial(const ShaderLibrary::Shader& shader, const ShaderProgram& program,
+                      const Material& material);
+    // The shader's program for the item: its skinned one for a skinned item; null (logged once
+    // per shader) when the shader has none.
+    const ShaderProgram* ProgramFor(const ShaderLibrary::Shader& shader,
+                                    const WorldDrawList::Item& item);
     void Grade(const WorldDrawList::View& view, GlFramebuffer& into);
     GlFramebuffer& Target(const WorldDrawList::View& view, GlFramebuffer& screen);
 
@@ -47,6 +53,8 @@ private:
     GlShadowMap shadowMap_;
     bool hasShadows_ = false;
     std::set<std::string> missing_;  // shader names already reported
+    std::set<std::string> unskinnable_;  // shaders without a skinned program, reported
+    std::vector<float> jointRows_;
     int drawCalls_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/engine/world/MeshFilter.h"
 #include "platform/engine/world/MeshRenderer.h"
 #include "platform/engine/world/RenderSettings.h"
+#include "platform/engine/world/SkinnedMeshRenderer.h"
 
 namespace wl {
 
@@ -17,6 +18,7 @@ void WorldClasses::Register(Registry& r) {
     RenderSettings::Register(r);
     MeshFilter::Register(r);
     MeshRenderer::Register(r);
+    SkinnedMeshRenderer::Register(r);
 }
 
 }  // namespace wl
