@@ -57,13 +57,13 @@ bool ReadFile(std::vector<unsigned char>* out, std::string* err, const std::stri
 
 // Pictures stay as the file has them (PNG or JPEG bytes); those in buffer views are read later
 // by GltfMaterialReader, which checks the view's range first.
-bool KeepEncoded(tinygltf::Image* image, int, std::string* err, std::string*, int, int,
+bool KeepEncoded(tinygltf::Image* image, int index, std::string* err, std::string*, int, int,
                  const unsigned char* bytes, int size, void* user) {
     image->as_is = true;
     if (image->bufferView >= 0) return true;
     const auto& reads = *static_cast<Reads*>(user);
     if (size < 0 || static_cast<size_t>(size) > reads.limits.maxImageBytes) {
-        if (err) *err += "an image passes the size limit of a picture\n";
+        if (err) *err += "image " + std::to_string(index) + " passes the size limit of a picture\n";
         return false;
     }
     image->image.assign(bytes, bytes + size);
