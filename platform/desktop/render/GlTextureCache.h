@@ -15,9 +15,9 @@ class RenderTextures;
 class TextShaping;
 
 // The GPU textures draw commands name: picture files and pictures held in memory decoded once
-// (dropped when what owns the pixels is gone), glyph pages and run-time pictures uploaded again when their revision moved,
-// and render targets the renderer drew itself. A picture that cannot be decoded is logged once
-// and draws as nothing.
+// (dropped when what owns the pixels is gone), glyph pages and run-time pictures uploaded again
+// when their revision moved, and render targets the renderer drew itself. A picture that cannot be
+// decoded is logged once and draws as nothing.
 class GlTextureCache {
 public:
     // What a texture reference resolves to: a texture id (0: none), whether it is coverage and

@@ -84,7 +84,8 @@ void Corners(const WorldDrawList::Item& item, glm::vec3& lo, glm::vec3& hi) {
 
 // Joint matrices as the skinned vertex stage takes them: the three rows of each, which is all an
 // affine matrix has.
-void SetJoints(const ShaderProgram& p, const std::vector<glm::mat4>& joints, std::vector<float>& rows) {
+void SetJoints(const ShaderProgram& p, const std::vector<glm::mat4>& joints,
+               std::vector<float>& rows) {
     rows.resize(joints.size() * 12);
     for (size_t j = 0; j < joints.size(); ++j)
         for (int r = 0; r < 3; ++r)
@@ -117,6 +118,12 @@ void GlWorldPass::Draw(const WorldDrawList& list, GlFramebuffer& screen) {
     screen.Bind();
 }
 
+bool GlWorldPass::PaintsScreen(const WorldDrawList& list) {
+    for (const auto& view : list.views)
+        if (view.target.empty()) return view.clearDepth && (view.clearColor || Covered(view));
+    return false;
+}
+
 GlFramebuffer& GlWorldPass::Target(const WorldDrawList::View& view, GlFramebuffer& screen) {
     if (view.target.empty()) return screen;
     auto& slot = targets_[view.target];
@@ -138,13 +145,21 @@ void GlWorldPass::DrawView(const WorldDrawList::View& view, const WorldDrawList:
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearDepthf(1);
     glClearColor(view.background.r, view.background.g, view.background.b, view.background.a);
-    const GLbitfield clear =
-        (view.clearColor ? GL_COLOR_BUFFER_BIT : 0) | (view.clearDepth ? GL_DEPTH_BUFFER_BIT : 0);
+    // An opaque backdrop covers the whole view: clearing its colour first would be wasted.
+    const bool backdrop = Covered(view);
+    const GLbitfield clear = (view.clearColor && !backdrop ? GL_COLOR_BUFFER_BIT : 0) |
+                             (view.clearDepth ? GL_DEPTH_BUFFER_BIT : 0);
     if (clear) glClear(clear);
-    if (!view.backdrop.empty()) Backdrop(view);
+    if (backdrop) Backdrop(view);
     DrawItems(view, lighting);
     if (!view.grading.lut.empty() && view.grading.size > 1 && view.grading.blend > 0)
         Grade(view, into);
+}
+
+bool GlWorldPass::Covered(const WorldDrawList::View& view) {
+    if (view.backdrop.empty() || !shaders_.Find("Hidden/Backdrop")) return false;
+    const GlTextureCache::Resolved picture = textures_.Resolve(view.backdrop);
+    return picture.id && picture.width > 0 && picture.height > 0;
 }
 
 void GlWorldPass::Backdrop(const WorldDrawList::View& view) {

@@ -28,11 +28,16 @@ public:
 
     // Screen views draw into `screen` (bound afterwards).
     void Draw(const WorldDrawList& list, GlFramebuffer& screen);
+    // Whether the first view drawn on the screen paints all of it (clears or covers its colour
+    // and clears its depth), so nothing needs clearing before the pass.
+    bool PaintsScreen(const WorldDrawList& list);
     int drawCalls() const { return drawCalls_; }
 
 private:
     void DrawView(const WorldDrawList::View& view, const WorldDrawList::Lighting& lighting,
                   GlFramebuffer& into);
+    // Whether the view's backdrop picture is there to draw (and so covers the view).
+    bool Covered(const WorldDrawList::View& view);
     void Backdrop(const WorldDrawList::View& view);
     bool Shadows(const WorldDrawList::View& view, const WorldDrawList::Lighting& lighting);
     void DrawItems(const WorldDrawList::View& view, const WorldDrawList::Lighting& lighting);
@@ -52,7 +57,7 @@ private:
     GlFramebuffer scratch_;  // a copy of the view that grading reads
     GlShadowMap shadowMap_;
     bool hasShadows_ = false;
-    std::set<std::string> missing_;  // shader names already reported
+    std::set<std::string> missing_;      // shader names already reported
     std::set<std::string> unskinnable_;  // shaders without a skinned program, reported
     std::vector<float> jointRows_;
     int drawCalls_ = 0;

@@ -39,7 +39,8 @@ struct TextureRef {
     static TextureRef Named(std::string name) {
         return {Kind::Named, std::move(name), 0, nullptr, nullptr};
     }
-    static TextureRef Encoded(std::shared_ptr<const std::vector<uint8_t>> bytes, std::string label) {
+    static TextureRef Encoded(std::shared_ptr<const std::vector<uint8_t>> bytes,
+                              std::string label) {
         std::shared_ptr<const void> owner = bytes;
         return {Kind::Encoded, std::move(label), 0, std::move(owner), std::move(bytes)};
     }

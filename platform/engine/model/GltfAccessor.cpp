@@ -45,7 +45,8 @@ Result<GltfAccessor::Located> GltfAccessor::Locate(const tinygltf::Model& m, int
     const size_t viewStride = m.bufferViews[static_cast<size_t>(a.bufferView)].byteStride;
     const size_t stride = viewStride ? viewStride : element;
     if (stride < element || stride > std::max(kMaxStride, element))
-        return Failure(name + ": byte stride " + std::to_string(stride) + " does not fit its elements");
+        return Failure(name + ": byte stride " + std::to_string(stride) +
+                       " does not fit its elements");
     // count ≤ the limit and stride ≤ 252 (or one element): no overflow.
     if (a.byteOffset > bytes->size() ||
         stride * (a.count - 1) + element > bytes->size() - a.byteOffset)
@@ -102,7 +103,8 @@ Result<std::vector<float>> GltfAccessor::Floats(const tinygltf::Model& m, int ac
             if (isFloat) {
                 std::memcpy(&v, p, 4);
                 if (!std::isfinite(v))
-                    return Failure(name + ": element " + std::to_string(i) + " is not a finite number");
+                    return Failure(name + ": element " + std::to_string(i) +
+                                   " is not a finite number");
             } else if (ct == TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE) {
                 v = static_cast<float>(p[0]) / 255.f;
             } else if (ct == TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT) {
@@ -110,7 +112,8 @@ Result<std::vector<float>> GltfAccessor::Floats(const tinygltf::Model& m, int ac
             } else if (ct == TINYGLTF_COMPONENT_TYPE_BYTE) {
                 v = std::max(static_cast<float>(static_cast<int8_t>(p[0])) / 127.f, -1.f);
             } else {
-                v = std::max(static_cast<float>(static_cast<int16_t>(UnsignedAt(p, ct))) / 32767.f, -1.f);
+                v = std::max(static_cast<float>(static_cast<int16_t>(UnsignedAt(p, ct))) / 32767.f,
+                             -1.f);
             }
             out[i * static_cast<size_t>(l->components) + static_cast<size_t>(c)] = v;
         }
@@ -138,7 +141,8 @@ Result<std::vector<glm::u16vec4>> GltfAccessor::Joints(const tinygltf::Model& m,
     if (!l) return l.failure();
     const int ct = l->componentType;
     if (m.accessors[static_cast<size_t>(accessor)].type != TINYGLTF_TYPE_VEC4 ||
-        (ct != TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE && ct != TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT))
+        (ct != TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE &&
+         ct != TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT))
         return Failure(Name(accessor) + ": joints must be four unsigned bytes or shorts");
     const size_t size = ct == TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE ? 1 : 2;
     std::vector<glm::u16vec4> out(l->count);

@@ -1,7 +1,6 @@
 #pragma once
-#include <glm/gtc/type_precision.hpp>
-
 #include <cstdint>
+#include <glm/gtc/type_precision.hpp>
 #include <span>
 #include <string>
 #include <vector>
@@ -39,8 +38,7 @@ private:
         int componentType = 0, components = 0;
         bool normalized = false;
     };
-    static Result<Located> Locate(const tinygltf::Model& m, int accessor,
-                                  const GltfLimits& limits);
+    static Result<Located> Locate(const tinygltf::Model& m, int accessor, const GltfLimits& limits);
     // One component as an unsigned integer (integer component types only).
     static uint32_t UnsignedAt(const uint8_t* p, int componentType);
 };

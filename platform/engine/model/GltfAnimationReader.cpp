@@ -120,13 +120,15 @@ Result<std::vector<std::shared_ptr<const AnimationClip>>> GltfAnimationReader::R
             if (channel.target_node >= static_cast<int>(model.nodes.size()))
                 return Failure(where + "node " + std::to_string(channel.target_node) +
                                " does not exist");
-            if (channel.sampler < 0 || static_cast<size_t>(channel.sampler) >= source.samplers.size())
+            if (channel.sampler < 0 ||
+                static_cast<size_t>(channel.sampler) >= source.samplers.size())
                 return Failure(where + "sampler " + std::to_string(channel.sampler) +
                                " does not exist");
-            if (channel.target_node < 0 || !model.nodes[static_cast<size_t>(channel.target_node)].instantiated)
+            if (channel.target_node < 0 ||
+                !model.nodes[static_cast<size_t>(channel.target_node)].instantiated)
                 continue;
-            auto curve = Curve(m, source.samplers[static_cast<size_t>(channel.sampler)], property,
-                               limits);
+            auto curve =
+                Curve(m, source.samplers[static_cast<size_t>(channel.sampler)], property, limits);
             if (!curve) return Failure(where + curve.error());
             keys += curve->times.size();
             if (keys > limits.maxAnimationKeys)

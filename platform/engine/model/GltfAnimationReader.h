@@ -19,13 +19,15 @@ class GltfAnimationReader {
 public:
     static constexpr int kSplineSteps = 4;
 
-    static Result<std::vector<std::shared_ptr<const AnimationClip>>> Read(
-        const tinygltf::Model& m, const GltfModel& model, const GltfLimits& limits);
+    static Result<std::vector<std::shared_ptr<const AnimationClip>>> Read(const tinygltf::Model& m,
+                                                                          const GltfModel& model,
+                                                                          const GltfLimits& limits);
 
 private:
     static Result<AnimationCurve> Curve(const tinygltf::Model& m,
                                         const tinygltf::AnimationSampler& sampler,
-                                        AnimationCurve::Property property, const GltfLimits& limits);
+                                        AnimationCurve::Property property,
+                                        const GltfLimits& limits);
     // Cubic Hermite segments (in-tangent, value, out-tangent per key) as linear keys.
     static void SampleSpline(const std::vector<float>& times, const std::vector<glm::vec4>& keys,
                              bool rotation, AnimationCurve& out);

@@ -18,7 +18,8 @@ GltfResolver GltfFileResolver::In(std::string folder) {
         std::error_code ec;
         const fs::path root = fs::weakly_canonical(folder.empty() ? "." : folder, ec);
         const fs::path file = fs::weakly_canonical(root / *safe, ec);
-        const auto [rootEnd, fileAt] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
+        const auto [rootEnd, fileAt] =
+            std::mismatch(root.begin(), root.end(), file.begin(), file.end());
         if (ec || rootEnd != root.end() || fileAt == file.end())
             return Failure("'" + path + "' is not inside " + root.string());
         if (!fs::is_regular_file(file, ec)) return Failure("'" + path + "': no such file");

@@ -1,7 +1,6 @@
 #include "platform/engine/model/GltfJsonCheck.h"
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 
 namespace wl {

@@ -12,8 +12,9 @@ int Attribute(const tinygltf::Primitive& p, const char* name) {
     return it == p.attributes.end() ? -1 : it->second;
 }
 
-Result<std::vector<float>> PerVertex(const tinygltf::Model& m, int accessor, int type, bool normalized,
-                                size_t count, const char* what, const GltfLimits& limits) {
+Result<std::vector<float>> PerVertex(const tinygltf::Model& m, int accessor, int type,
+                                     bool normalized, size_t count, const char* what,
+                                     const GltfLimits& limits) {
     auto values = GltfAccessor::Floats(m, accessor, type, normalized, limits);
     if (!values) return Failure(std::string(what) + ": " + values.error());
     const size_t n = tinygltf::GetNumComponentsInType(static_cast<uint32_t>(type));
@@ -27,8 +28,7 @@ Result<std::vector<float>> PerVertex(const tinygltf::Model& m, int accessor, int
 
 Result<std::vector<uint32_t>> GltfMeshReader::Triangles(const tinygltf::Model& m,
                                                         const tinygltf::Primitive& p,
-                                                        size_t vertices,
-                                                        const GltfLimits& limits) {
+                                                        size_t vertices, const GltfLimits& limits) {
     std::vector<uint32_t> given;
     if (p.indices >= 0) {
         auto read = GltfAccessor::Indices(m, p.indices, limits);
@@ -106,15 +106,15 @@ Result<std::shared_ptr<Mesh>> GltfMeshReader::Primitive(const tinygltf::Model& m
     auto mesh = std::make_shared<Mesh>();
     mesh->positions.resize(n);
     for (size_t i = 0; i < n; ++i)
-        mesh->positions[i] = GltfAxes::Point({(*positions)[i * 3], (*positions)[i * 3 + 1],
-                                              (*positions)[i * 3 + 2]});
+        mesh->positions[i] = GltfAxes::Point(
+            {(*positions)[i * 3], (*positions)[i * 3 + 1], (*positions)[i * 3 + 2]});
     if (int normal = Attribute(p, "NORMAL"); normal >= 0) {
         auto normals = PerVertex(m, normal, TINYGLTF_TYPE_VEC3, false, n, "NORMAL", limits);
         if (!normals) return normals.failure();
         mesh->normals.resize(n);
         for (size_t i = 0; i < n; ++i)
-            mesh->normals[i] = GltfAxes::Point({(*normals)[i * 3], (*normals)[i * 3 + 1],
-                                                (*normals)[i * 3 + 2]});
+            mesh->normals[i] =
+                GltfAxes::Point({(*normals)[i * 3], (*normals)[i * 3 + 1], (*normals)[i * 3 + 2]});
     }
     // Both use picture space: (0, 0) at the top left, v downwards.
     if (int uv = Attribute(p, "TEXCOORD_0"); uv >= 0) {
@@ -146,7 +146,8 @@ Result<std::vector<GltfModel::MeshEntry>> GltfMeshReader::Read(const tinygltf::M
             const std::string where =
                 "mesh " + std::to_string(i) + " primitive " + std::to_string(k) + ": ";
             if (p.material < -1 || p.material >= static_cast<int>(m.materials.size()))
-                return Failure(where + "material " + std::to_string(p.material) + " does not exist");
+                return Failure(where + "material " + std::to_string(p.material) +
+                               " does not exist");
             auto mesh = Primitive(m, p, limits, totals);
             if (!mesh) return Failure(where + mesh.error());
             (*mesh)->name = k == 0 ? entry.name : entry.name + " " + std::to_string(k);

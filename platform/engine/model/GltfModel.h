@@ -1,7 +1,6 @@
 #pragma once
-#include <glm/mat4x4.hpp>
-
 #include <cstdint>
+#include <glm/mat4x4.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,9 +41,9 @@ public:
         bool instantiated = false;  // below one of the roots
     };
     struct Skin {
-        std::vector<int> joints;                       // nodes, at most the renderer's bones
+        std::vector<int> joints;                     // nodes, at most the renderer's bones
         std::vector<glm::mat4> inverseBindMatrices;  // one per joint
-        int skeleton = -1;                             // the rig's top node
+        int skeleton = -1;                           // the rig's top node
     };
 
     std::string name;

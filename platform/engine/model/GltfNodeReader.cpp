@@ -64,7 +64,8 @@ Result<void> GltfNodeReader::Pose(const tinygltf::Node& source, GltfModel::Node&
 Result<void> GltfNodeReader::Parents(const tinygltf::Model& m, GltfModel& out) {
     for (size_t i = 0; i < m.nodes.size(); ++i)
         for (int child : m.nodes[i].children) {
-            const std::string where = "node " + std::to_string(i) + ": child " + std::to_string(child);
+            const std::string where =
+                "node " + std::to_string(i) + ": child " + std::to_string(child);
             if (child < 0 || static_cast<size_t>(child) >= m.nodes.size())
                 return Failure(where + " does not exist");
             GltfModel::Node& c = out.nodes[static_cast<size_t>(child)];
@@ -99,18 +100,22 @@ Result<void> GltfNodeReader::Roots(const tinygltf::Model& m, const GltfLimits& l
         }
     }
     for (size_t i = 0; i < n; ++i)
-        if (depth[i] == 0) return Failure("node " + std::to_string(i) + " is its own ancestor (a cycle)");
+        if (depth[i] == 0)
+            return Failure("node " + std::to_string(i) + " is its own ancestor (a cycle)");
 
     int scene = m.defaultScene;
-    if (scene >= static_cast<int>(m.scenes.size())) return Failure("scene " + std::to_string(scene) + " does not exist");
+    if (scene >= static_cast<int>(m.scenes.size()))
+        return Failure("scene " + std::to_string(scene) + " does not exist");
     if (scene < 0 && !m.scenes.empty()) scene = 0;
     if (scene < 0) {
         for (size_t i = 0; i < n; ++i)
             if (out.nodes[i].parent < 0) out.roots.push_back(static_cast<int>(i));
     } else {
         for (int root : m.scenes[static_cast<size_t>(scene)].nodes) {
-            const std::string where = "scene " + std::to_string(scene) + ": node " + std::to_string(root);
-            if (root < 0 || static_cast<size_t>(root) >= n) return Failure(where + " does not exist");
+            const std::string where =
+                "scene " + std::to_string(scene) + ": node " + std::to_string(root);
+            if (root < 0 || static_cast<size_t>(root) >= n)
+                return Failure(where + " does not exist");
             GltfModel::Node& node = out.nodes[static_cast<size_t>(root)];
             if (node.parent >= 0) return Failure(where + " has a parent, so is no root");
             if (node.instantiated) return Failure(where + " is listed twice");

@@ -80,8 +80,7 @@ std::string OneLine(std::string text) {
 }  // namespace
 
 Result<tinygltf::Model> GltfParser::Parse(std::span<const uint8_t> bytes,
-                                          const GltfResolver& resolver,
-                                          const GltfLimits& limits) {
+                                          const GltfResolver& resolver, const GltfLimits& limits) {
     if (bytes.size() > limits.maxTotalBytes) return Failure("the file passes the size limit");
     const bool binary = GltfGlb::IsGlb(bytes);
     std::span<const uint8_t> file = bytes;
@@ -115,8 +114,8 @@ Result<tinygltf::Model> GltfParser::Parse(std::span<const uint8_t> bytes,
         const tinygltf::Image& image = model.images[i];
         if (image.bufferView >= 0 || !image.image.empty()) continue;
         auto why = reads.failed.find(image.uri);
-        return Failure("image " + std::to_string(i) + " ('" + image.uri + "'): " +
-                       (why != reads.failed.end() ? why->second : "cannot be read"));
+        return Failure("image " + std::to_string(i) + " ('" + image.uri +
+                       "'): " + (why != reads.failed.end() ? why->second : "cannot be read"));
     }
     return model;
 }

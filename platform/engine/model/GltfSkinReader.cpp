@@ -36,7 +36,8 @@ Result<std::vector<GltfModel::Skin>> GltfSkinReader::Read(const tinygltf::Model&
                 return Failure(where + "not one inverse bind matrix per joint");
             for (size_t j = 0; j < skin.joints.size(); ++j) {
                 glm::mat4 given;
-                for (int k = 0; k < 16; ++k) given[k / 4][k % 4] = (*values)[j * 16 + static_cast<size_t>(k)];
+                for (int k = 0; k < 16; ++k)
+                    given[k / 4][k % 4] = (*values)[j * 16 + static_cast<size_t>(k)];
                 skin.inverseBindMatrices[j] = GltfAxes::Matrix(given);
             }
         }
@@ -49,8 +50,8 @@ Result<void> GltfSkinReader::CheckUse(const GltfModel& model) {
     for (size_t i = 0; i < model.nodes.size(); ++i) {
         const GltfModel::Node& node = model.nodes[i];
         if (node.skin < 0 || !node.instantiated) continue;
-        const std::string where = "node " + std::to_string(i) + " with skin " +
-                                  std::to_string(node.skin) + ": ";
+        const std::string where =
+            "node " + std::to_string(i) + " with skin " + std::to_string(node.skin) + ": ";
         const GltfModel::Skin& skin = model.skins[static_cast<size_t>(node.skin)];
         for (int joint : skin.joints)
             if (!model.nodes[static_cast<size_t>(joint)].instantiated)

@@ -3,9 +3,7 @@
 namespace wl {
 
 Result<std::string> GltfUri::SafeRelative(std::string_view uri) {
-    auto refuse = [&](const char* why) {
-        return Failure("URI '" + std::string(uri) + "' " + why);
-    };
+    auto refuse = [&](const char* why) { return Failure("URI '" + std::string(uri) + "' " + why); };
     if (uri.empty()) return refuse("is empty");
     if (uri.size() > 1024) return refuse("is too long");
     if (uri.front() == '/') return refuse("is an absolute path");

@@ -5,8 +5,8 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/model/GltfLoader.h"
 #include "platform/engine/world/SkinnedMeshRenderer.h"
-#include "tests/support/GltfFixture.h"
 #include "tests/support/GlPictureTest.h"
+#include "tests/support/GltfFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace wl {
@@ -29,8 +29,9 @@ protected:
     }
     void DrawBar() {
         auto view = ScreenView();
-        WorldDrawList::Item item = ItemOf(renderer->sharedMesh, MaterialOf("Unlit/Texture", {0, 1, 0, 1}),
-                                          renderer->transform()->localToWorldMatrix());
+        WorldDrawList::Item item =
+            ItemOf(renderer->sharedMesh, MaterialOf("Unlit/Texture", {0, 1, 0, 1}),
+                   renderer->transform()->localToWorldMatrix());
         ASSERT_TRUE(renderer->JointMatrices(item.joints));
         view.items.push_back(std::move(item));
         DrawView(view);

@@ -15,8 +15,8 @@ constexpr int kFloat = 5126, kUbyte = 5121, kUshort = 5123;
 
 // A PNG's signature and header chunk claiming a size, with nothing after.
 std::vector<uint8_t> PngHeader(uint32_t width, uint32_t height) {
-    std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13,
-                                'I',  'H', 'D', 'R'};
+    std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                                0,    0,   0,   13,  'I',  'H',  'D',  'R'};
     for (uint32_t v : {width, height})
         for (int shift = 24; shift >= 0; shift -= 8) out.push_back(uint8_t(v >> shift));
     return out;
@@ -53,8 +53,8 @@ TEST(GltfBrokenFileTest, EachBrokenFileFailsWithAMessageNamingTheFault) {
          "accessor 99 does not exist"},
         {"index past the vertices",
          [&](json& d) {
-             mesh0(d)["indices"] = test::AddAccessor(d, test::Raw<uint16_t>({0, 1, 6}), kUshort,
-                                                     "SCALAR", 3);
+             mesh0(d)["indices"] =
+                 test::AddAccessor(d, test::Raw<uint16_t>({0, 1, 6}), kUshort, "SCALAR", 3);
          },
          "index 6 (at 2) is past the 6 vertices"},
         {"indices that are not whole triangles",
@@ -95,11 +95,12 @@ TEST(GltfBrokenFileTest, EachBrokenFileFailsWithAMessageNamingTheFault) {
          "material 7 does not exist"},
         {"too many nodes", [](json&) {}, "8 nodes pass the limit of 3", {.maxNodes = 3}},
         {"nodes nested too deep", [](json&) {}, "nodes nest deeper than 2", {.maxNodeDepth = 2}},
-        {"too many joints",
-         [](json& d) { d["skins"][0]["joints"] = std::vector<int>(65, 1); },
+        {"too many joints", [](json& d) { d["skins"][0]["joints"] = std::vector<int>(65, 1); },
          "65 joints pass the limit of 64"},
         {"too many vertices", [](json&) {}, "more than 8 vertices in all", {.maxVertices = 8}},
-        {"an accessor of too many elements", [](json&) {}, "12 elements pass the limit of 10",
+        {"an accessor of too many elements",
+         [](json&) {},
+         "12 elements pass the limit of 10",
          {.maxAccessorCount = 10}},
         {"too many keys", [](json&) {}, "more than 4 animation keys", {.maxAnimationKeys = 4}},
         {"a cycle of nodes",
@@ -110,23 +111,40 @@ TEST(GltfBrokenFileTest, EachBrokenFileFailsWithAMessageNamingTheFault) {
          "is its own ancestor (a cycle)"},
         {"a node its own child", [](json& d) { d["nodes"][6]["children"] = {6}; },
          "node 6: child 6 has a parent already"},
-        {"a node with two parents", [](json& d) { d["nodes"][5]["children"] = {6, 2}; },
+        {"a node with two parents",
+         [](json& d) {
+             d["nodes"][5]["children"] = {6, 2};
+         },
          "child 2 has a parent already"},
         {"a child that does not exist", [](json& d) { d["nodes"][5]["children"] = {40}; },
          "node 5: child 40 does not exist"},
-        {"a scene root with a parent", [](json& d) { d["scenes"][0]["nodes"] = {0, 2}; },
+        {"a scene root with a parent",
+         [](json& d) {
+             d["scenes"][0]["nodes"] = {0, 2};
+         },
          "node 2 has a parent, so is no root"},
         {"a joint outside the scene", [](json& d) { d["skins"][0]["joints"][1] = 7; },
          "joint node 7 is not in the scene"},
         {"a missing mesh", [](json& d) { d["nodes"][3]["mesh"] = 5; }, "mesh 5 does not exist"},
-        {"a matrix of the wrong size", [](json& d) { d["nodes"][6]["matrix"] = {1, 0, 0}; },
+        {"a matrix of the wrong size",
+         [](json& d) {
+             d["nodes"][6]["matrix"] = {1, 0, 0};
+         },
          "matrix is not 16 numbers"},
-        {"a translation past every float", [](json& d) { d["nodes"][0]["translation"] = {1e300, 0, 0}; },
+        {"a translation past every float",
+         [](json& d) {
+             d["nodes"][0]["translation"] = {1e300, 0, 0};
+         },
          "translation is not finite"},
-        {"a zero rotation", [](json& d) { d["nodes"][4]["rotation"] = {0, 0, 0, 0}; },
+        {"a zero rotation",
+         [](json& d) {
+             d["nodes"][4]["rotation"] = {0, 0, 0, 0};
+         },
          "rotation is no turn"},
         {"inverse bind matrices short of the joints",
-         [](json& d) { d["skins"][0]["joints"] = {1, 2, 0}; },
+         [](json& d) {
+             d["skins"][0]["joints"] = {1, 2, 0};
+         },
          "not one inverse bind matrix per joint"},
         {"animation times that go back",
          [](json& d) {
@@ -144,30 +162,40 @@ TEST(GltfBrokenFileTest, EachBrokenFileFailsWithAMessageNamingTheFault) {
          [](json& d) { d["animations"][1]["channels"][0]["target"]["node"] = 30; },
          "node 30 does not exist"},
         {"a picture that is none",
-         [](json& d) { d["images"][0]["uri"] = test::DataUri(test::Raw<char>({'h', 'i', '!'}), "image/png"); },
-         "image 0: neither PNG nor JPEG"},
-        {"a picture too large", [](json& d) {
-             d["images"][0]["uri"] = test::DataUri(PngHeader(5000, 16), "image/png");
+         [](json& d) {
+             d["images"][0]["uri"] = test::DataUri(test::Raw<char>({'h', 'i', '!'}), "image/png");
          },
+         "image 0: neither PNG nor JPEG"},
+        {"a picture too large",
+         [](json& d) { d["images"][0]["uri"] = test::DataUri(PngHeader(5000, 16), "image/png"); },
          "5000 x 16 pixels pass the limit of 4096"},
-        {"a picture of too many bytes", [](json&) {}, "image 0 passes the size limit of a picture",
+        {"a picture of too many bytes",
+         [](json&) {},
+         "image 0 passes the size limit of a picture",
          {.maxImageBytes = 16}},
         {"a picture in a view past its buffer",
          [](json& d) {
-             d["bufferViews"].push_back({{"buffer", 0}, {"byteOffset", 8}, {"byteLength", 1 << 20}});
-             d["images"][0] = {{"bufferView", d["bufferViews"].size() - 1}, {"mimeType", "image/png"}};
+             d["bufferViews"].push_back(
+                 {{"buffer", 0}, {"byteOffset", 8}, {"byteLength", 1 << 20}});
+             d["images"][0] = {{"bufferView", d["bufferViews"].size() - 1},
+                               {"mimeType", "image/png"}};
          },
          "passes the end of buffer 0"},
         {"a texture of a missing picture", [](json& d) { d["textures"][0]["source"] = 4; },
          "image 4 does not exist"},
-        {"a required extension", [](json& d) { d["extensionsRequired"] = {"KHR_draco_mesh_compression"}; },
+        {"a required extension",
+         [](json& d) { d["extensionsRequired"] = {"KHR_draco_mesh_compression"}; },
          "requires extension KHR_draco_mesh_compression"},
         {"too many buffers", [](json&) {}, "1 buffers pass the limit of 0", {.maxBuffers = 0}},
         {"JSON nested too deep", [](json& d) { d["extras"] = Nested(100); },
          "JSON nested deeper than 64"},
-        {"too many JSON values", [](json& d) { d["extras"] = std::vector<int>(2000, 1); },
-         "more than 1000 JSON values", {.maxJsonValues = 1000}},
-        {"a file past the byte limit", [](json&) {}, "the file passes the size limit",
+        {"too many JSON values",
+         [](json& d) { d["extras"] = std::vector<int>(2000, 1); },
+         "more than 1000 JSON values",
+         {.maxJsonValues = 1000}},
+        {"a file past the byte limit",
+         [](json&) {},
+         "the file passes the size limit",
          {.maxTotalBytes = 1000}},
         {"a buffer the resolver has not", [](json& d) { d["buffers"][0]["uri"] = "missing.bin"; },
          "no file 'missing.bin'"},
@@ -218,7 +246,9 @@ TEST(GltfBrokenFileTest, TruncatedAndDamagedFilesFail) {
         std::string expected;
     };
     const Case cases[] = {
-        {"half a JSON file", {text.begin(), text.begin() + long(text.size() / 2)}, "not valid JSON"},
+        {"half a JSON file",
+         {text.begin(), text.begin() + long(text.size() / 2)},
+         "not valid JSON"},
         {"a JSON array", test::BytesOf(json::array({1, 2})), "the JSON is not an object"},
         {"nothing", {}, "not valid JSON"},
         {"half a binary file", {glb.begin(), glb.begin() + long(glb.size() / 2)}, "truncated"},

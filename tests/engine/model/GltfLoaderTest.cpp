@@ -1,11 +1,10 @@
-#include "platform/engine/model/GltfLoader.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <glm/geometric.hpp>
 
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/model/GltfLoader.h"
 #include "platform/engine/world/MeshFilter.h"
 #include "platform/engine/world/MeshRenderer.h"
 #include "platform/engine/world/SkinnedMeshRenderer.h"
@@ -60,11 +59,13 @@ TEST(GltfLoaderTest, TheDefaultSceneBecomesATreeOfNamedPlacedObjects) {
     EXPECT_EQ(box->GetComponent<MeshFilter>()->mesh->name, "Box");
     EXPECT_EQ(ChildNames(box), (std::vector<std::string>{"Box 1"}));
     ASSERT_NE(box->Find("Box 1")->GetComponent<MeshFilter>(), nullptr);
-    EXPECT_EQ(box->Find("Box 1")->GetComponent<MeshFilter>()->mesh, model->meshes[1].primitives[1].mesh);
+    EXPECT_EQ(box->Find("Box 1")->GetComponent<MeshFilter>()->mesh,
+              model->meshes[1].primitives[1].mesh);
     // Two trees from one model share meshes but nothing else.
     auto again = model->Instantiate();
     EXPECT_NE(again->Find("Prop"), root->Find("Prop"));
-    EXPECT_EQ(again->Find("Prop")->GetComponent<MeshFilter>()->mesh, box->GetComponent<MeshFilter>()->mesh);
+    EXPECT_EQ(again->Find("Prop")->GetComponent<MeshFilter>()->mesh,
+              box->GetComponent<MeshFilter>()->mesh);
 }
 
 TEST(GltfLoaderTest, MeshesComeInTheEngineFrameFacingTheWayTheirNormalsSay) {
@@ -86,8 +87,8 @@ TEST(GltfLoaderTest, MeshesComeInTheEngineFrameFacingTheWayTheirNormalsSay) {
     for (size_t t = 0; t < m.indices.size(); t += 3) {
         const glm::vec3 a = m.positions[m.indices[t]], b = m.positions[m.indices[t + 1]],
                         c = m.positions[m.indices[t + 2]];
-        EXPECT_NEAR(glm::dot(glm::normalize(glm::cross(b - a, c - a)), m.normals[m.indices[t]]),
-                    1, 1e-5)
+        EXPECT_NEAR(glm::dot(glm::normalize(glm::cross(b - a, c - a)), m.normals[m.indices[t]]), 1,
+                    1e-5)
             << "triangle " << t / 3;
         EXPECT_EQ(m.normals[m.indices[t]], glm::vec3(0, 0, -1));
     }
@@ -132,7 +133,8 @@ TEST(GltfLoaderTest, MaterialsTakeColourTexturePicturesAndBlending) {
     EXPECT_EQ(glass.color(), (Color{0, 0, 1, 0.5f}));
 
     auto root = model->Instantiate();
-    EXPECT_EQ(root->Find("Prop")->GetComponent<MeshRenderer>()->sharedMaterial, model->materials[1]);
+    EXPECT_EQ(root->Find("Prop")->GetComponent<MeshRenderer>()->sharedMaterial,
+              model->materials[1]);
     EXPECT_EQ(root->Find("Prop/Box 1")->GetComponent<MeshRenderer>()->sharedMaterial,
               model->materials[2]);
     auto* bar = root->Find("Rig/Skin")->GetComponent<SkinnedMeshRenderer>();

@@ -46,8 +46,8 @@ protected:
         for (size_t i = 0; i < mesh.positions.size(); ++i) {
             glm::vec4 p(0);
             for (int k = 0; k < 4; ++k)
-                p += mesh.weights[i][k] * (model * joints[mesh.joints[i][k]] *
-                                           glm::vec4(mesh.positions[i], 1));
+                p += mesh.weights[i][k] *
+                     (model * joints[mesh.joints[i][k]] * glm::vec4(mesh.positions[i], 1));
             out.push_back(V(glm::vec3(p)));
         }
         return out;
@@ -84,8 +84,8 @@ TEST_F(GltfSkinTest, JointMatricesMoveEachVertexWithItsBones) {
     auto rest = Skinned();
     for (size_t i = 0; i < rest.size(); ++i) {
         EXPECT_TRUE(Near(rest[i], Expected(i))) << "vertex " << i;
-        EXPECT_TRUE(Near(rest[i], root->transform()->TransformPoint(
-                                      V(renderer->sharedMesh->positions[i]))))
+        EXPECT_TRUE(
+            Near(rest[i], root->transform()->TransformPoint(V(renderer->sharedMesh->positions[i]))))
             << "vertex " << i;
     }
     upper->localRotation = Transform::Euler(0, 0, 90);
@@ -165,15 +165,17 @@ TEST(GltfAnimationTest, ChannelsBecomeCurvesWithTheirKeysAndInterpolation) {
     // Every curve finds its object in a tree made from the model.
     auto root = (*model)->Instantiate();
     for (const auto& clip : (*model)->animations)
-        for (const auto& curve : clip->curves) EXPECT_NE(root->Find(curve.path), nullptr) << curve.path;
+        for (const auto& curve : clip->curves)
+            EXPECT_NE(root->Find(curve.path), nullptr) << curve.path;
 }
 
 // A cubic spline is sampled: with flat tangents from 0 to 1 its value at a quarter of the way
 // is 3u² - 2u³ = 0.15625 (mirrored in x).
 TEST(GltfAnimationTest, CubicSplinesAreSampledIntoLinearKeys) {
     auto doc = test::RigJson();
-    const int values = test::AddAccessor(doc, test::Raw<float>({0, 0, 0, 0, 0, 0, 0, 0, 0,  //
-                                                                 0, 0, 0, 1, 0, 0, 0, 0, 0}),
+    const int values = test::AddAccessor(doc,
+                                         test::Raw<float>({0, 0, 0, 0, 0, 0, 0, 0, 0,  //
+                                                           0, 0, 0, 1, 0, 0, 0, 0, 0}),
                                          5126, "VEC3", 6);
     doc["animations"][0]["samplers"][1]["output"] = values;
     doc["animations"][0]["samplers"][1]["interpolation"] = "CUBICSPLINE";

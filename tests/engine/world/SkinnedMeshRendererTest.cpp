@@ -1,10 +1,9 @@
-#include "platform/engine/world/SkinnedMeshRenderer.h"
-
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/core/SceneLoader.h"
+#include "platform/engine/world/SkinnedMeshRenderer.h"
 #include "tests/support/WorldTestSupport.h"
 
 namespace wl {
