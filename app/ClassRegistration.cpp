@@ -8,11 +8,13 @@
 #include "content/StoryScrollViewPhone.h"
 #include "content/ContentsManager.h"
 #include "content/ResourceServer.h"
+#include "platform/engine/anim/AnimClasses.h"
 #include "platform/engine/media/MediaClasses.h"
 #include "platform/engine/core/RectTransform.h"
 #include "platform/engine/core/Registry.h"
 #include "platform/engine/ui/UiClasses.h"
 #include "platform/engine/world/WorldClasses.h"
+#include "platform/services/ar/ArClasses.h"
 #include "shell/DocumentView.h"
 #include "shell/EventHelper.h"
 #include "shell/GuidePanel.h"
@@ -26,6 +28,8 @@
 #include "shell/SceneStart.h"
 #include "shell/SettingPanel.h"
 #include "shell/Zoom.h"
+#include "scan/EnglishWordUtils.h"
+#include "scenes/SceneEffects.h"
 
 namespace wl {
 
@@ -39,6 +43,8 @@ void ClassRegistration::RegisterAll() {
     UiClasses::Register(r);
     MediaClasses::Register(r);
     WorldClasses::Register(r);
+    ArClasses::Register(r);
+    AnimClasses::Register(r);
 
     SceneStart::Register(r);
     Localization::Register(r);
@@ -62,6 +68,8 @@ void ClassRegistration::RegisterAll() {
     DocumentView::Register(r);
     ResourceServer::Register(r);
     ContentsManager::Register(r);
+    EnglishWordUtils::Register(r);
+    SceneEffects::Register(r);
 }
 
 }  // namespace wl

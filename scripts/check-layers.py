@@ -30,12 +30,13 @@ DESKTOP = {
     "render": [],
     "net": [],
     "media": ["render"],
-    "device": ["render", "media", "net"],
-    "script": ["render", "media", "net", "device"],
+    "ar": ["render", "media"],
+    "device": ["render", "media", "net", "ar"],
+    "script": ["render", "media", "net", "ar", "device"],
 }
 DESKTOP_ONLY_HEADERS = re.compile(
     r"^(SDL|curl/|microhttpd|ft2build|freetype|hb|harfbuzz|png|turbojpeg|jpeglib|libav|libsw|"
-    r"fontconfig|GL|GLES|EGL)")
+    r"fontconfig|GL|GLES|EGL|pocketsphinx|sphinxbase)")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 
 

@@ -9,6 +9,11 @@ class NetworkProbe;
 class DataDirectory;
 class HttpClient;
 class Permissions;
+class ArLayer;
+class MakerArEngine;
+class ArCamera;
+class Microphone;
+class JavaBridge;
 
 // Where the app reaches its device services. The platform layer installs them at startup;
 // the pointers are not owned here.
@@ -20,6 +25,13 @@ struct Services {
     static DataDirectory* files;
     static HttpClient* http;
     static Permissions* permissions;
+    // AR back ends: the cross-platform layer, the device maker's engine, and the camera the
+    // running one tracks.
+    static ArLayer* arLayer;
+    static MakerArEngine* makerAr;
+    static ArCamera* arCamera;
+    static Microphone* microphone;
+    static JavaBridge* java;
 };
 
 }  // namespace wl

@@ -12,12 +12,18 @@ class DataDirectory;
 class DesktopToast;
 class DesktopNetworkProbe;
 class CurlHttpClient;
+class ArSimulation;
+class DesktopMicrophone;
+class VoiceScript;
+class DesktopJavaBridge;
 
 // The device services of one simulated device, installed in Services while this lives.
 class DesktopServices {
 public:
-    // dataDir must exist. Throws std::runtime_error on a bad profile entry.
-    DesktopServices(const DeviceProfile& profile, const std::string& dataDir);
+    // dataDir must exist; root is the source tree, where scripts' relative files are found.
+    // Throws std::runtime_error on a bad profile entry.
+    DesktopServices(const DeviceProfile& profile, const std::string& dataDir,
+                    const std::string& root);
     ~DesktopServices();
     DesktopServices(const DesktopServices&) = delete;
     DesktopServices& operator=(const DesktopServices&) = delete;
@@ -25,6 +31,12 @@ public:
     DesktopDevice& device() { return *device_; }
     DesktopPermissions& permissions() { return *permissions_; }
     CurlHttpClient& http() { return *http_; }
+    ArSimulation& ar() { return *ar_; }
+    DesktopMicrophone& microphone() { return *microphone_; }
+    // Scripted answers of the voice recogniser.
+    VoiceScript& voiceScript() { return *voiceScript_; }
+    // Where desktop components are registered by Java class name (DesktopJavaClasses).
+    DesktopJavaBridge& java() { return *java_; }
 
 private:
     std::unique_ptr<DesktopDevice> device_;
@@ -34,6 +46,10 @@ private:
     std::unique_ptr<DesktopToast> toast_;
     std::unique_ptr<DesktopNetworkProbe> probe_;
     std::unique_ptr<CurlHttpClient> http_;
+    std::unique_ptr<DesktopMicrophone> microphone_;
+    std::unique_ptr<VoiceScript> voiceScript_;
+    std::unique_ptr<DesktopJavaBridge> java_;
+    std::unique_ptr<ArSimulation> ar_;
 };
 
 }  // namespace wl

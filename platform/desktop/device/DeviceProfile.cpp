@@ -52,6 +52,8 @@ DeviceProfile DeviceProfile::FromJson(const nlohmann::json& doc, const std::stri
     p.model_ = TextField(doc, "model", "Desktop", origin);
     p.deviceName_ = TextField(doc, "deviceName", p.model_, origin);
     p.systemLanguage_ = TextField(doc, "systemLanguage", "English", origin);
+    auto ar = doc.find("ar");
+    p.ar_ = ArProfile::FromJson(ar == doc.end() ? nlohmann::json() : *ar, origin);
     return p;
 }
 
@@ -64,7 +66,9 @@ DeviceProfile DeviceProfile::FromFile(const std::string& path) {
     } catch (const nlohmann::json::exception& e) {
         Fail(path, std::string("is not valid JSON: ") + e.what());
     }
-    return FromJson(doc, path);
+    DeviceProfile p = FromJson(doc, path);
+    p.folder_ = fs::path(path).parent_path().string();
+    return p;
 }
 
 DeviceProfile DeviceProfile::Resolve(const std::string& nameOrFile,

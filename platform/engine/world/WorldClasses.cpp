@@ -1,13 +1,16 @@
 #include "platform/engine/world/WorldClasses.h"
 
 #include "platform/engine/core/Registry.h"
+#include "platform/engine/world/BoxCollider.h"
 #include "platform/engine/world/Camera.h"
 #include "platform/engine/world/ColorGrading.h"
 #include "platform/engine/world/Light.h"
+#include "platform/engine/world/MeshCollider.h"
 #include "platform/engine/world/MeshFilter.h"
 #include "platform/engine/world/MeshRenderer.h"
 #include "platform/engine/world/RenderSettings.h"
 #include "platform/engine/world/SkinnedMeshRenderer.h"
+#include "platform/engine/world/SphereCollider.h"
 
 namespace wl {
 
@@ -19,6 +22,9 @@ void WorldClasses::Register(Registry& r) {
     MeshFilter::Register(r);
     MeshRenderer::Register(r);
     SkinnedMeshRenderer::Register(r);
+    BoxCollider::Register(r);
+    SphereCollider::Register(r);
+    MeshCollider::Register(r);
 }
 
 }  // namespace wl
