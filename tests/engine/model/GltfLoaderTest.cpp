@@ -30,7 +30,7 @@ std::shared_ptr<const GltfModel> Rig() {
 }
 
 // The point a glTF position names, in the engine's frame: x mirrored.
-Vector3 Engine(float x, float y, float z) { return {-x, y, z}; }
+Vector3 Mirrored(float x, float y, float z) { return {-x, y, z}; }
 
 TEST(GltfLoaderTest, TheDefaultSceneBecomesATreeOfNamedPlacedObjects) {
     auto model = Rig();
@@ -48,11 +48,11 @@ TEST(GltfLoaderTest, TheDefaultSceneBecomesATreeOfNamedPlacedObjects) {
     // (1, 0, 0) 90 degrees about y to (0, 0, -1), doubles it and moves it by (1, 2, 3); Hinge's
     // matrix sends it to (0, 0, 2) + (3, 4, 5).
     const Transform* prop = root->Find("Prop")->transform();
-    EXPECT_TRUE(Near(prop->TransformPoint(Engine(1, 0, 0)), Engine(1, 2, 1)));
+    EXPECT_TRUE(Near(prop->TransformPoint(Mirrored(1, 0, 0)), Mirrored(1, 2, 1)));
     EXPECT_TRUE(Near(prop->lossyScale(), {2, 2, 2}));
     const Transform* hinge = root->Find("Prop (1)/Hinge")->transform();
-    EXPECT_TRUE(Near(hinge->TransformPoint(Engine(1, 0, 0)), Engine(3, 4, 7)));
-    EXPECT_TRUE(Near(hinge->TransformPoint(Engine(0, 0, 1)), Engine(1, 4, 5)));
+    EXPECT_TRUE(Near(hinge->TransformPoint(Mirrored(1, 0, 0)), Mirrored(3, 4, 7)));
+    EXPECT_TRUE(Near(hinge->TransformPoint(Mirrored(0, 0, 1)), Mirrored(1, 4, 5)));
     // Box's second primitive draws from an object of its own under the node.
     const GameObject* box = root->Find("Prop");
     ASSERT_NE(box->GetComponent<MeshFilter>(), nullptr);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/engine/core/GlmMath.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/model/GltfAnimationReader.h"
 #include "platform/engine/model/GltfLoader.h"
@@ -16,9 +17,6 @@ namespace wl {
 namespace {
 
 using test::Near;
-
-Vector3 V(const glm::vec3& v) { return {v.x, v.y, v.z}; }
-glm::vec3 G(Vector3 v) { return {v.x, v.y, v.z}; }
 
 // The rig built into the test's scene, seen by a camera at the origin looking along +z.
 class GltfSkinTest : public test::WorldTest {
@@ -48,7 +46,7 @@ protected:
             for (int k = 0; k < 4; ++k)
                 p += mesh.weights[i][k] *
                      (model * joints[mesh.joints[i][k]] * glm::vec4(mesh.positions[i], 1));
-            out.push_back(V(glm::vec3(p)));
+            out.push_back(GlmMath::FromGlm(glm::vec3(p)));
         }
         return out;
     }
@@ -56,7 +54,7 @@ protected:
     // Upper one unit up, mixed by weight.
     Vector3 Expected(size_t i) const {
         const Mesh& mesh = *renderer->sharedMesh;
-        const Vector3 v = V(mesh.positions[i]);
+        const Vector3 v = GlmMath::FromGlm(mesh.positions[i]);
         const Vector3 byLower = lower->TransformPoint(v);
         const Vector3 byUpper = upper->TransformPoint(v - Vector3{0, 1, 0});
         const float toUpper = mesh.joints[i][0] == 1 ? mesh.weights[i][0] : mesh.weights[i][1];
@@ -84,8 +82,8 @@ TEST_F(GltfSkinTest, JointMatricesMoveEachVertexWithItsBones) {
     auto rest = Skinned();
     for (size_t i = 0; i < rest.size(); ++i) {
         EXPECT_TRUE(Near(rest[i], Expected(i))) << "vertex " << i;
-        EXPECT_TRUE(
-            Near(rest[i], root->transform()->TransformPoint(V(renderer->sharedMesh->positions[i]))))
+        EXPECT_TRUE(Near(rest[i], root->transform()->TransformPoint(
+                                      GlmMath::FromGlm(renderer->sharedMesh->positions[i]))))
             << "vertex " << i;
     }
     upper->localRotation = Transform::Euler(0, 0, 90);
@@ -114,7 +112,7 @@ TEST_F(GltfSkinTest, TheDrawListCarriesJointsAndBoundsThatHoldTheBentMesh) {
     SkinnedMeshRenderer::Bounds(*skinned->mesh, skinned->joints, lo, hi);
     const glm::mat4 toLocal = glm::inverse(skinned->model);
     for (Vector3 p : Skinned()) {
-        const glm::vec3 local = glm::vec3(toLocal * glm::vec4(G(p), 1));
+        const glm::vec3 local = glm::vec3(toLocal * glm::vec4(GlmMath::ToGlm(p), 1));
         EXPECT_TRUE(glm::all(glm::greaterThanEqual(local, lo - 1e-4f)) &&
                     glm::all(glm::lessThanEqual(local, hi + 1e-4f)));
     }
