@@ -3,9 +3,9 @@
 // a chain of 16 bones that sway every frame, lit and textured from a picture held in memory),
 // as the app draws it: the model's object tree in a scene, the world draw list built from it
 // and drawn by the renderer. Beside it the bare draw of the same: one program skinning on the
-// GPU, the bone chain worked out with glm, one uniform upload, the picture and one
-// glDrawElements. Each frame is waited for with glFinish; the camera picture is uploaded once
-// in both (a new camera frame costs both the same).
+// GPU, the bone chain worked out with glm, one uniform upload, an opaque full-screen picture of
+// the same size and one glDrawElements. Each frame is waited for with glFinish; the camera
+// picture is uploaded once in both (a new camera frame costs both the same).
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BareGl.h"
 #include "platform/desktop/render/EglSurfacelessContext.h"
 #include "platform/desktop/render/GlRenderer.h"
 #include "platform/desktop/render/PngJpegDecoder.h"
@@ -232,31 +233,17 @@ void main() {
     float facing = max(dot(normalize(vNormal), -uLightDirection), 0.0);
     fragColor = vec4(albedo.rgb * (0.2 + facing), albedo.a);
 })";
-const char* kPictureVertex = R"(#version 300 es
-out vec2 vUv;
-void main() {
-    vec2 c = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vUv = vec2(c.x, 1.0 - c.y);
-    gl_Position = vec4(c * 2.0 - 1.0, 0.0, 1.0);
-})";
-const char* kPictureFragment = R"(#version 300 es
-precision mediump float;
-uniform sampler2D uTexture;
-in vec2 vUv;
-out vec4 fragColor;
-void main() { fragColor = vec4(texture(uTexture, vUv).rgb, 1.0); })";
-
 void BM_SkinnedStoryFrame_BareDraw(benchmark::State& state) {
     Story& s = TheStory();
     if (!s.error.empty()) {
         state.SkipWithError(s.error.c_str());
         return;
     }
-    ShaderProgram model, picture;
+    ShaderProgram model;
+    bench::FullScreenQuad picture;
     std::string error;
     if (!model.Build("bare.vert", kBareVertex, "bare.frag", kBareFragment, true, error) ||
-        !picture.Build("picture.vert", kPictureVertex, "picture.frag", kPictureFragment, true,
-                       error)) {
+        !picture.Open(kWidth, kHeight, error)) {
         state.SkipWithError(error.c_str());
         return;
     }
@@ -275,7 +262,7 @@ void BM_SkinnedStoryFrame_BareDraw(benchmark::State& state) {
         for (int k = 0; k < 4; ++k)
             v.joints[k] = mesh.joints[i][k], v.weights[k] = mesh.weights[i][k];
     }
-    GLuint vao, buffers[2], textures[2];
+    GLuint vao, buffers[2];
     glGenVertexArrays(1, &vao);
     glGenBuffers(2, buffers);
     glBindVertexArray(vao);
@@ -285,40 +272,27 @@ void BM_SkinnedStoryFrame_BareDraw(benchmark::State& state) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * 4), mesh.indices.data(),
                  GL_STATIC_DRAW);
-    const GLsizei stride = sizeof(Vertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_UNSIGNED_SHORT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, joints)));
-    glEnableVertexAttribArray(4);
-    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, weights)));
+    auto attribute = [](GLuint index, GLint size, GLenum type, size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, size, type, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<void*>(offset));
+    };
+    attribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
+    attribute(1, 3, GL_FLOAT, offsetof(Vertex, normal));
+    attribute(2, 2, GL_FLOAT, offsetof(Vertex, uv));
+    attribute(3, 4, GL_UNSIGNED_SHORT, offsetof(Vertex, joints));
+    attribute(4, 4, GL_FLOAT, offsetof(Vertex, weights));
     glBindVertexArray(0);
-    // The same two pictures, decoded and uploaded once.
+    // The model's picture, decoded and uploaded once.
     RgbaImage hills;
     s.decoder.Decode(*s.model->images[0], hills, error);
-    const RgbaImage camera = CameraPicture();
-    glGenTextures(2, textures);
-    for (int i = 0; i < 2; ++i) {
-        const RgbaImage& img = i == 0 ? hills : camera;
-        glBindTexture(GL_TEXTURE_2D, textures[i]);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, img.pixels.data());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    }
-    GLuint pictureVao;
-    glGenVertexArrays(1, &pictureVao);
+    GLuint texture;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, hills.width, hills.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, hills.pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     const glm::mat4 viewProjection =
         glm::perspective(glm::radians(60.f), float(kWidth) / kHeight, 0.3f, 1000.f) *
         glm::scale(glm::mat4(1), glm::vec3(1, 1, -1));
@@ -340,11 +314,8 @@ void BM_SkinnedStoryFrame_BareDraw(benchmark::State& state) {
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
         glDisable(GL_CULL_FACE);
-        glUseProgram(picture.id());
-        glBindVertexArray(pictureVao);
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, textures[1]);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
+        picture.Draw(false);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glEnable(GL_CULL_FACE);
@@ -354,7 +325,7 @@ void BM_SkinnedStoryFrame_BareDraw(benchmark::State& state) {
                            glm::value_ptr(viewProjection));
         glUniformMatrix4fv(model.Uniform("uJoints"), kBones, GL_FALSE, glm::value_ptr(joints[0]));
         glUniform3fv(model.Uniform("uLightDirection"), 1, glm::value_ptr(light));
-        glBindTexture(GL_TEXTURE_2D, textures[0]);
+        glBindTexture(GL_TEXTURE_2D, texture);
         glBindVertexArray(vao);
         glDrawElements(GL_TRIANGLES, GLsizei(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);
         glBindVertexArray(0);
@@ -363,9 +334,8 @@ void BM_SkinnedStoryFrame_BareDraw(benchmark::State& state) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDeleteVertexArrays(1, &vao);
-    glDeleteVertexArrays(1, &pictureVao);
     glDeleteBuffers(2, buffers);
-    glDeleteTextures(2, textures);
+    glDeleteTextures(1, &texture);
     Fps(state);
 }
 BENCHMARK(BM_SkinnedStoryFrame_BareDraw)
