@@ -16,7 +16,8 @@ namespace wl {
 // A material draws lit ("Legacy Shaders/Diffuse"; "Unlit/Texture" under KHR_materials_unlit)
 // with `_Color` from baseColorFactor and `_MainTex` from the base-colour texture; BLEND
 // blends (transparent queue, no depth writes), doubleSided draws both faces. Metal, roughness,
-// normal, occlusion and emission maps, and MASK's cut-out, are not drawn.
+// normal, occlusion and emission maps, MASK's cut-out, texture sets other than the first and
+// samplers (the renderer clamps at the edges) are not drawn.
 class GltfMaterialReader {
 public:
     using Bytes = std::shared_ptr<const std::vector<uint8_t>>;

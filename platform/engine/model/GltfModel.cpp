@@ -15,6 +15,21 @@ const GltfModel::MeshEntry* GltfModel::FindMesh(std::string_view meshName) const
     return nullptr;
 }
 
+std::shared_ptr<const Mesh> GltfModel::TrianglesOf(std::string_view meshName) const {
+    const MeshEntry* entry = FindMesh(meshName);
+    if (!entry || entry->primitives.empty()) return nullptr;
+    if (entry->primitives.size() == 1) return entry->primitives[0].mesh;
+    auto all = std::make_shared<Mesh>();
+    all->name = entry->name;
+    for (const Primitive& p : entry->primitives) {
+        const auto base = static_cast<uint32_t>(all->positions.size());
+        all->positions.insert(all->positions.end(), p.mesh->positions.begin(),
+                              p.mesh->positions.end());
+        for (uint32_t i : p.mesh->indices) all->indices.push_back(base + i);
+    }
+    return all;
+}
+
 std::shared_ptr<const AnimationClip> GltfModel::FindAnimation(std::string_view clipName) const {
     for (const auto& clip : animations)
         if (clip->name == clipName) return clip;

@@ -59,6 +59,10 @@ public:
 
     // The first mesh or clip of that name; null when there is none.
     const MeshEntry* FindMesh(std::string_view meshName) const;
+    // Every triangle of a mesh as one Mesh (what a MeshCollider takes): its only primitive
+    // itself, or the positions and triangles of all its primitives together; null when there
+    // is no mesh of that name.
+    std::shared_ptr<const Mesh> TrianglesOf(std::string_view meshName) const;
     std::shared_ptr<const AnimationClip> FindAnimation(std::string_view clipName) const;
     // Where a node's object is below the root Instantiate makes: "Armature/Hips" (empty for a
     // node Instantiate does not make).

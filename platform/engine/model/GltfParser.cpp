@@ -1,5 +1,6 @@
 #include "platform/engine/model/GltfParser.h"
 
+#include <cstdint>
 #include <fstream>  // tinygltf's writers use it even without a file system
 #include <map>
 #include <string>
@@ -81,7 +82,9 @@ std::string OneLine(std::string text) {
 
 Result<tinygltf::Model> GltfParser::Parse(std::span<const uint8_t> bytes,
                                           const GltfResolver& resolver, const GltfLimits& limits) {
-    if (bytes.size() > limits.maxTotalBytes) return Failure("the file passes the size limit");
+    // tinygltf takes 32-bit lengths.
+    if (bytes.size() > limits.maxTotalBytes || bytes.size() > UINT32_MAX)
+        return Failure("the file passes the size limit");
     const bool binary = GltfGlb::IsGlb(bytes);
     std::span<const uint8_t> file = bytes;
     std::string_view json(reinterpret_cast<const char*>(bytes.data()), bytes.size());

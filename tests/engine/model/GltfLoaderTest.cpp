@@ -97,6 +97,14 @@ TEST(GltfLoaderTest, MeshesComeInTheEngineFrameFacingTheWayTheirNormalsSay) {
     EXPECT_EQ(m.weights[2], glm::vec4(0.5f, 0.5f, 0, 0));
     EXPECT_EQ(m.weights[4], glm::vec4(1, 0, 0, 0));
     EXPECT_EQ(m.joints[4], glm::u16vec4(1, 0, 0, 0));
+    // A collider takes a mesh's triangles: the one primitive itself, or all of them as one.
+    EXPECT_EQ(model->TrianglesOf("Bar"), bar->primitives[0].mesh);
+    EXPECT_EQ(model->TrianglesOf("Nonexistent"), nullptr);
+    auto box = model->TrianglesOf("Box");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->positions.size(), 7u);
+    EXPECT_EQ(box->indices, (std::vector<uint32_t>{0, 1, 2, 0, 2, 3, 4, 6, 5}));
+    EXPECT_EQ(box->positions[4], glm::vec3(0)) << "the triangle's first corner";
     // A primitive without indices draws its vertices in order, turned round like the rest.
     const Mesh& triangle = *model->FindMesh("Box")->primitives[1].mesh;
     EXPECT_EQ(triangle.indices, (std::vector<uint32_t>{0, 2, 1}));
