@@ -8,6 +8,7 @@
 #include "content/StoryScrollViewPhone.h"
 #include "content/ContentsManager.h"
 #include "content/ResourceServer.h"
+#include "dialogue/VertexColorCycler.h"
 #include "platform/engine/media/MediaClasses.h"
 #include "platform/engine/core/RectTransform.h"
 #include "platform/engine/core/Registry.h"
@@ -62,6 +63,7 @@ void ClassRegistration::RegisterAll() {
     DocumentView::Register(r);
     ResourceServer::Register(r);
     ContentsManager::Register(r);
+    VertexColorCycler::Register(r);
 }
 
 }  // namespace wl
