@@ -2,33 +2,26 @@
 
 namespace wl {
 
-char32_t Utf8::Next(std::string_view s, size_t& i) {
-    auto b = static_cast<unsigned char>(s[i]);
-    if (b < 0x80) {
-        ++i;
-        return b;
+char32_t Utf8::Next(std::string_view text, size_t& i) {
+    auto b = static_cast<unsigned char>(text[i]);
+    int extra = b < 0x80            ? 0
+                : (b >> 5) == 0x6   ? 1
+                : (b >> 4) == 0xE   ? 2
+                : (b >> 3) == 0x1E  ? 3
+                                    : -1;
+    static constexpr char32_t kMask[] = {0x7F, 0x1F, 0x0F, 0x07};
+    static constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+    bool ok = extra >= 0 && i + static_cast<size_t>(extra) < text.size();
+    char32_t c = ok ? b & kMask[extra] : 0;
+    for (int k = 1; ok && k <= extra; ++k) {
+        auto cont = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
+        if ((cont & 0xC0) != 0x80) ok = false;
+        else c = (c << 6) | (cont & 0x3F);
     }
-    const size_t len = (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-    if (len == 0 || i + len > s.size()) {
-        ++i;
-        return 0xFFFD;
-    }
-    char32_t c = b & (0x7F >> len);
-    for (size_t k = 1; k < len; ++k) {
-        auto n = static_cast<unsigned char>(s[i + k]);
-        if ((n & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFD;
-        }
-        c = (c << 6) | (n & 0x3F);
-    }
-    static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < kLeast[len] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-        ++i;
-        return 0xFFFD;
-    }
-    i += len;
-    return c;
+    // Overlong forms, surrogates and values past Unicode are damage, not characters.
+    if (ok && (c < kLeast[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))) ok = false;
+    i += ok ? static_cast<size_t>(extra) + 1 : 1;
+    return ok ? c : U'\uFFFD';
 }
 
 void Utf8::Append(std::string& out, char32_t c) {
@@ -49,9 +42,9 @@ void Utf8::Append(std::string& out, char32_t c) {
     }
 }
 
-size_t Utf8::Length(std::string_view s) {
+size_t Utf8::Length(std::string_view text) {
     size_t n = 0;
-    for (size_t i = 0; i < s.size(); ++n) Next(s, i);
+    for (size_t i = 0; i < text.size(); ++n) Next(text, i);
     return n;
 }
 
