@@ -8,6 +8,9 @@
 #include "content/StoryScrollViewPhone.h"
 #include "content/ContentsManager.h"
 #include "content/ResourceServer.h"
+#include "dialogue/AudioVisualization.h"
+#include "dialogue/DialoguePanel.h"
+#include "dialogue/DialogueSystem.h"
 #include "dialogue/VertexColorCycler.h"
 #include "platform/engine/media/MediaClasses.h"
 #include "platform/engine/core/RectTransform.h"
@@ -68,6 +71,9 @@ void ClassRegistration::RegisterAll() {
     EnglishWordUtils::Register(r);
     SceneEffects::Register(r);
     VertexColorCycler::Register(r);
+    AudioVisualization::Register(r);
+    DialogueSystem::Register(r);
+    DialoguePanel::Register(r);
 }
 
 }  // namespace wl

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/engine/core/CodePage936.h"
+
 namespace wl {
 namespace {
 
@@ -26,6 +28,10 @@ char HZ2PY::LetterOf(unsigned code) {
     auto it = std::upper_bound(std::begin(kRuns), std::end(kRuns), code,
                                [](unsigned c, const Run& r) { return c < r.first; });
     return std::prev(it)->letter;
+}
+
+std::string HZ2PY::Unicode2PY(std::string_view text) {
+    return FromCodePage936(CodePage936::Encode(text));
 }
 
 std::string HZ2PY::FromCodePage936(std::string_view bytes) {

@@ -1,6 +1,9 @@
 #include "dialogue/HZ2PY.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <string>
 
 namespace wl::test {
 namespace {
@@ -55,6 +58,58 @@ TEST(HZ2PYTest, WalkTakesSingleBytesAsTheyAreAndHighBytesInPairs) {
         {"nul byte passes", std::string("\0z", 2), std::string("\0z", 2)},
     };
     for (const auto& c : cases) EXPECT_EQ(HZ2PY::FromCodePage936(c.bytes), c.want) << c.name;
+}
+
+TEST(HZ2PYTest, TextsGiveOneLetterPerChineseCharacterAndPassOtherSingleBytes) {
+    struct Case {
+        const char* text;
+        const char* want;
+    } cases[] = {
+        {"你好", "NH"},
+        {"你好A", "NHA"},
+        {"a你", "aN"},
+        {"学", "X"},              // D1A7, the end of X's run
+        {"压", "Y"},              // D1B9, the start of Y's run
+        {"小明", "XM"},
+        {"晓鸣", "XM"},           // homophones
+        {"大家", "DJ"},
+        {"啊", "A"},              // B0A1, the first code
+        {"座", "Z"},              // D7F9, the last code
+        {"亍", "?"},              // D8A1, level 2
+        {"丂", "?"},              // 8140, a GBK extension outside the runs
+        {"，。", "??"},           // symbol rows
+        {"😀", "?"},              // the code page lacks it: '?' as a single byte
+        {"ÿ", "?"},            // so is a malformed byte
+        {"€a你", "?N"},           // the euro sign is one byte 0x80 and takes 'a' with it
+        {"€", "?"},               // alone at the end
+        {"The cat", "The cat"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(HZ2PY::Unicode2PY(c.text), c.want) << c.text;
+}
+
+// Every level-1 character, found through glibc's converter, gets its run's letter.
+TEST(HZ2PYTest, EveryLevelOneCharacterGetsItsRunsLetter) {
+    iconv_t cd = iconv_open("UTF-8", "CP936");
+    if (cd == reinterpret_cast<iconv_t>(-1)) GTEST_SKIP() << "iconv has no CP936 here";
+    int checked = 0;
+    for (const LetterRun& r : kRuns) {
+        for (unsigned code = r.first; code <= r.last; ++code) {
+            char in[2] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
+            char out[8];
+            char* src = in;
+            char* dst = out;
+            size_t srcLeft = 2, dstLeft = sizeof out;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+            if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) == static_cast<size_t>(-1)) continue;
+            const std::string character(out, sizeof out - dstLeft);
+            ASSERT_EQ(HZ2PY::Unicode2PY(character), std::string(1, r.letter)) << std::hex << code;
+            ++checked;
+        }
+    }
+    iconv_close(cd);
+    // GB2312 level 1 has 3755 characters; the GBK codes inside the runs add the rest.
+    EXPECT_GE(checked, 3755);
 }
 
 }  // namespace
