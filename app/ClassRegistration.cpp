@@ -12,6 +12,7 @@
 #include "dialogue/DialoguePanel.h"
 #include "dialogue/DialogueSystem.h"
 #include "dialogue/VertexColorCycler.h"
+#include "platform/engine/anim/AnimClasses.h"
 #include "platform/engine/media/MediaClasses.h"
 #include "platform/engine/core/RectTransform.h"
 #include "platform/engine/core/Registry.h"
@@ -45,6 +46,7 @@ void ClassRegistration::RegisterAll() {
     UiClasses::Register(r);
     MediaClasses::Register(r);
     WorldClasses::Register(r);
+    AnimClasses::Register(r);
 
     SceneStart::Register(r);
     Localization::Register(r);
