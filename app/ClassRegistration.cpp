@@ -9,6 +9,7 @@
 #include "content/ContentsManager.h"
 #include "content/ResourceServer.h"
 #include "dialogue/AudioVisualization.h"
+#include "dialogue/DialogueBase.h"
 #include "dialogue/DialoguePanel.h"
 #include "dialogue/DialogueSystem.h"
 #include "dialogue/VertexColorCycler.h"
@@ -76,6 +77,7 @@ void ClassRegistration::RegisterAll() {
     AudioVisualization::Register(r);
     DialogueSystem::Register(r);
     DialoguePanel::Register(r);
+    DialogueBase::Register(r);
 }
 
 }  // namespace wl

@@ -13,7 +13,10 @@ float DialoguePanel::Inset(bool tablet, LocalScreenOrientation orientation) {
     return portrait ? 60.f : 600.f;
 }
 
-void DialoguePanel::Start() { Apply(); }
+void DialoguePanel::Start() {
+    tablet_ = Global::isDeviceTablet();
+    Apply();
+}
 void DialoguePanel::Update() { Apply(); }
 
 void DialoguePanel::Apply() {
@@ -23,7 +26,7 @@ void DialoguePanel::Apply() {
     screenOrientation = now;
     RectTransform* label = labelTransform.Get();
     if (!label) return;
-    const float m = Inset(Global::isDeviceTablet(), now);
+    const float m = Inset(tablet_, now);
     label->set_offsetMin({m, label->offsetMin().y});
     label->set_offsetMax({-m, label->offsetMax().y});
 }

@@ -24,6 +24,9 @@ public:
 
 private:
     void Apply();
+    // Measured at the start: the screen ratio of a phone turned to landscape reads as a
+    // tablet's, which would leave the phone's landscape inset unused.
+    bool tablet_ = false;
 };
 
 }  // namespace wl

@@ -5,6 +5,7 @@
 
 #include "dialogue/AudioVisualization.h"
 #include "dialogue/VertexColorCycler.h"
+#include "platform/engine/core/RectTransform.h"
 #include "platform/engine/core/UnicodeCategory.h"
 #include "platform/engine/media/AudioClip.h"
 #include "platform/engine/media/AudioSource.h"
@@ -281,6 +282,45 @@ TEST_F(DialogueSystemTest, MicrophoneModeColoursByLoudFramesAndEndsWithoutADevic
     EXPECT_EQ(Exactly(log, "AudioVisualization::StopCheck"), 1);
     Seconds(0.5);
     EXPECT_EQ(spoken, 1);
+}
+
+}  // namespace
+}  // namespace wl::test
+
+namespace wl::test {
+namespace {
+
+// The label's insets follow the screen's orientation, by device kind.
+TEST_F(DialogueSystemTest, LabelInsetsFollowTheOrientationOnTheNextFrame) {
+    struct Case {
+        const char* name;
+        int w, h;         // the screen at the start
+        float portrait, landscape;
+    } cases[] = {{"phone", 1080, 1920, 60, 600}, {"tablet", 1200, 1920, 200, 400}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseDevice("ChineseSimplified", c.w, c.h);
+        Open();
+        RectTransform* label = static_cast<RectTransform*>(text->transform());
+        EXPECT_FLOAT_EQ(label->offsetMin().x, c.portrait);
+        EXPECT_FLOAT_EQ(label->offsetMax().x, -c.portrait);
+        const float bottom = label->offsetMin().y, top = label->offsetMax().y;
+        UseDevice("ChineseSimplified", c.h, c.w);
+        EXPECT_FLOAT_EQ(label->offsetMin().x, c.portrait) << "until the next frame";
+        Frames(1);
+        EXPECT_FLOAT_EQ(label->offsetMin().x, c.landscape);
+        EXPECT_FLOAT_EQ(label->offsetMax().x, -c.landscape);
+        EXPECT_FLOAT_EQ(label->offsetMin().y, bottom);
+        EXPECT_FLOAT_EQ(label->offsetMax().y, top);
+        // Another landscape size changes nothing.
+        label->set_offsetMin({1, bottom});
+        UseDevice("ChineseSimplified", c.h + 100, c.w);
+        Frames(1);
+        EXPECT_FLOAT_EQ(label->offsetMin().x, 1);
+        UseDevice("ChineseSimplified", c.w, c.h);
+        Frames(1);
+        EXPECT_FLOAT_EQ(label->offsetMin().x, c.portrait);
+    }
 }
 
 }  // namespace
