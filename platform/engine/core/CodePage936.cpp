@@ -28,7 +28,7 @@ uint16_t NextCode(uint16_t code) {
 }
 
 // Character to code, built once from the committed table.
-std::unique_ptr<CodeTable> Build() {
+std::unique_ptr<CodeTable> BuildCodeTable() {
     auto table = std::make_unique<CodeTable>();
     table->fill(0);
     for (size_t s = 0; s < CodePage936Table::kSpanCount; ++s) {
@@ -49,8 +49,8 @@ std::unique_ptr<CodeTable> Build() {
     return table;
 }
 
-const CodeTable& Table() {
-    static const std::unique_ptr<CodeTable> table = Build();
+const CodeTable& SharedCodeTable() {
+    static const std::unique_ptr<CodeTable> table = BuildCodeTable();
     return *table;
 }
 
@@ -58,11 +58,11 @@ const CodeTable& Table() {
 
 uint16_t CodePage936::Code(char32_t c) {
     if (c >= 0x10000) return 0;
-    return Table()[c];
+    return SharedCodeTable()[c];
 }
 
 std::string CodePage936::Encode(std::string_view utf8) {
-    const CodeTable& table = Table();
+    const CodeTable& table = SharedCodeTable();
     std::string out;
     out.reserve(utf8.size());
     for (size_t i = 0; i < utf8.size();) {
