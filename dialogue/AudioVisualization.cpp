@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "dialogue/HWVoiceListener.h"
+#include "platform/engine/core/EngineCore.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Registry.h"
 #include "platform/engine/media/AudioClip.h"
+#include "platform/services/JavaBridge.h"
+#include "platform/services/Microphone.h"
 #include "platform/services/Permissions.h"
 #include "platform/services/Services.h"
 #include "shell/Global.h"
@@ -20,29 +24,54 @@ void AudioVisualization::ResetClassState() {
     onAudioAsrEvent.Clear();
 }
 
+const char* AudioVisualization::RecognizerLanguage() {
+    return Global::language == Language::EN ? "en-US" : "zh-CN";
+}
+
+Microphone* AudioVisualization::Mic() { return Services::microphone; }
+
+bool AudioVisualization::MicRecording() const {
+    return Mic() && !device.empty() && Mic()->IsRecording(device);
+}
+
 void AudioVisualization::Start() {
     // Asked for, not awaited: a refusal shows only as silence.
     if (Permissions* p = Services::permissions; p && !p->HasPermission(Permissions::kRecordAudio))
         p->RequestUserPermission(Permissions::kRecordAudio);
-    if (Global::bASRValid) return;
+    if (Global::bASRValid) {
+        if (!Services::java) return;
+        javaclass = Services::java->New(kVoiceUtils);
+        javaclass->Call("Init", std::make_shared<HWVoiceListener>(engine().tasks()));
+        return;
+    }
+    const std::vector<std::string> devices = Mic() ? Mic()->Devices() : std::vector<std::string>{};
+    if (!devices.empty()) device = devices.front();
     bMicSpeaking = false;
     bCheck = false;
 }
 
-bool AudioVisualization::MicRecording() const { return false; }
-
 void AudioVisualization::StartRecording() {
     Log::Info("AudioVisualization::StartRecording");
-    if (Global::bASRValid) return;
-    if (device.empty()) return;
+    if (Global::bASRValid) {
+        if (javaclass) javaclass->Call("startRecognizer", RecognizerLanguage());
+        return;
+    }
+    if (device.empty() || !Mic()) return;
     Log::Info("AudioVisualization::StartRecording2");
+    micClip = Mic()->Start(device, true, kRecordSeconds, kFrequency);
 }
 
 void AudioVisualization::StopRecording() {
     Log::Info("AudioVisualization::StopRecording");
-    if (Global::bASRValid) return;
+    if (Global::bASRValid) {
+        if (javaclass) javaclass->Call("destroyRecognizer");
+        return;
+    }
     if (device.empty()) return;
-    if (MicRecording()) Log::Info("AudioVisualization::StopRecording2");
+    if (MicRecording()) {
+        Log::Info("AudioVisualization::StopRecording2");
+        Mic()->End(device);
+    }
     micClip.reset();
 }
 
@@ -79,7 +108,11 @@ float AudioVisualization::GetVolume() {
     if (Global::bASRValid || device.empty()) return 0;
     float peak = 0;
     if (MicRecording() && micClip) {
-        const int offset = 0;
+        const int offset = Mic()->GetPosition(device) - 15;
+        if (offset < 0) {
+            Log::Info("AudioVisualization:GetVolume(offset < 0)");
+            return 0;
+        }
         std::vector<float> samples(16);
         micClip->GetData(samples, offset);
         for (float s : samples) peak = std::max(peak, s);
@@ -106,7 +139,11 @@ void AudioVisualization::Timeout() {
 }
 
 void AudioVisualization::OnDestroy() {
-    if (Global::bASRValid) return;
+    if (Global::bASRValid) {
+        if (javaclass) javaclass->Call("destroyRecognizer");
+        javaclass.reset();
+        return;
+    }
     StopRecording();
     bMicSpeaking = false;
     bCheck = false;

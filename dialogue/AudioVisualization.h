@@ -8,6 +8,8 @@
 namespace wl {
 
 class AudioClip;
+class JavaObject;
+class Microphone;
 
 // The dialogue panel's speech capture. Recogniser mode (bASRValid): the voice recogniser
 // plug-in listens and reports text and the end of speech. Microphone mode: the component
@@ -23,6 +25,7 @@ public:
     float MAX_VOLUME = 0.2f;
     int timeout = 15;
     bool bCheck = false;
+    std::shared_ptr<JavaObject> javaclass;  // the recogniser plug-in
 
     // Every loudness reading in microphone mode, normalised.
     Event<float> onAudioVolumeEvent;
@@ -47,12 +50,16 @@ public:
     // The shared events without subscribers, as a new process has them.
     static void ResetClassState();
 
+    static constexpr const char* kVoiceUtils = "com.rararo.voice.VoiceUtils";
     static constexpr int kRecordSeconds = 500;
     static constexpr int kFrequency = 44100;
+    // The recognition language of the language setting.
+    static const char* RecognizerLanguage();
 
     static void Register(class Registry& r);
 
 private:
+    static Microphone* Mic();
     bool MicRecording() const;
 };
 
