@@ -1,11 +1,27 @@
 // The reading check's pinyin initials of a two-character prefix, beside glibc's converter opened
-// once doing the same encoding.
+// once doing the same encoding; the capture component's per-frame loudness check on a running
+// microphone recording, beside a bare peak of the same 16 samples read into a kept buffer.
 #include <benchmark/benchmark.h>
 #include <iconv.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "app/ClassRegistration.h"
+#include "dialogue/AudioVisualization.h"
 #include "dialogue/HZ2PY.h"
+#include "platform/desktop/media/DesktopMicrophone.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Scene.h"
+#include "platform/engine/media/AudioClip.h"
+#include "platform/engine/runtime/Engine.h"
+#include "platform/services/Services.h"
+#include "shell/Global.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/WavFile.h"
 
 namespace {
 
@@ -44,6 +60,70 @@ void BM_IconvOpenedOnce_TwoCharacters(benchmark::State& state) {
     if (py != "XM") state.SkipWithError("wrong initials");
 }
 BENCHMARK(BM_IconvOpenedOnce_TwoCharacters);
+
+// A capture component in microphone mode with its turn's check armed, the microphone hearing a
+// child speaking at a level of 0.1 for a tenth of a second already.
+struct Listening {
+    wl::test::TempDir wav;
+    wl::Engine engine;
+    std::unique_ptr<wl::DesktopMicrophone> mic;
+    wl::AudioVisualization* capture = nullptr;
+    float volume = 0;
+    Listening() {
+        wl::Log::SetStdout(false);
+        wl::ClassRegistration::RegisterAll();
+        wl::test::WriteWav(wav.Path() + "/speech.wav", std::vector<float>(44100, 0.1f), 44100);
+        mic = std::make_unique<wl::DesktopMicrophone>(
+            wl::MicrophoneSource::Wav(wav.Path() + "/speech.wav"));
+        wl::Services::microphone = mic.get();
+        wl::Global::bASRValid = false;
+        wl::Scene* scene = engine.scenes().Activate("Bench", nlohmann::json::array());
+        auto go = std::make_unique<wl::GameObject>("capture");
+        capture = go->AddComponent<wl::AudioVisualization>();
+        capture->onAudioVolumeEvent.Subscribe([this](float v) { volume = v; });
+        scene->AddRoot(std::move(go));
+        engine.Tick(1.f / 60);
+        capture->StartRecording();
+        capture->StartCheck();
+        for (int i = 0; i < 6; ++i) {
+            mic->Advance(1.0 / 60);
+            engine.Tick(1.f / 60);
+        }
+    }
+    ~Listening() {
+        engine.Reset();
+        wl::Services::microphone = nullptr;
+        wl::Global::ResetToDefaults();
+    }
+};
+
+void BM_LoudnessCheck_PerFrame(benchmark::State& state) {
+    Listening l;
+    if (!l.capture->micClip || !l.capture->bCheck) state.SkipWithError("not listening");
+    for (auto _ : state) l.capture->Update();
+    state.counters["volume"] = l.volume;
+}
+BENCHMARK(BM_LoudnessCheck_PerFrame);
+
+void BM_BarePeakOf16Samples(benchmark::State& state) {
+    Listening l;
+    const auto clip = l.capture->micClip;
+    if (!clip) {
+        state.SkipWithError("not listening");
+        return;
+    }
+    std::vector<float> samples(16);
+    const int offset = l.mic->GetPosition(l.capture->device) - 15;
+    float peak = 0;
+    for (auto _ : state) {
+        clip->GetData(samples, offset);
+        peak = 0;
+        for (float s : samples) peak = std::max(peak, s);
+        benchmark::DoNotOptimize(peak);
+    }
+    state.counters["peak"] = peak;
+}
+BENCHMARK(BM_BarePeakOf16Samples);
 
 }  // namespace
 
