@@ -12,6 +12,7 @@
 #include "dialogue/DialogueBase.h"
 #include "dialogue/DialoguePanel.h"
 #include "dialogue/DialogueSystem.h"
+#include "dialogue/SpeechKitHelper.h"
 #include "dialogue/VertexColorCycler.h"
 #include "platform/engine/anim/AnimClasses.h"
 #include "platform/engine/media/MediaClasses.h"
@@ -78,6 +79,7 @@ void ClassRegistration::RegisterAll() {
     DialogueSystem::Register(r);
     DialoguePanel::Register(r);
     DialogueBase::Register(r);
+    SpeechKitHelper::Register(r);
 }
 
 }  // namespace wl
