@@ -229,3 +229,48 @@ TEST_F(DialogueBaseTest, InMicrophoneModeTheDialogueStartsTheRecordingAtOnce) {
 
 }  // namespace
 }  // namespace wl::test
+
+namespace wl::test {
+namespace {
+
+// The lines as story content gives them: each field optional, voices by resource path, and a
+// name that a line does not have is an error that names it.
+TEST_F(DialogueBaseTest, LinesReadFromContentWithTheirVoices) {
+    AssetPaths::SetRoot(std::string(WORDLARK_DEFAULT_ROOT) + "/samples");
+    auto scene = [](const char* lines) {
+        return nlohmann::json::parse(std::string(R"({"objects": [{"name": "shark", "components": [
+            {"type": "DialogueBase", "fields": {"dialogureInfos": )") + lines + "}}]}]}");
+    };
+    Engine::Instance().scenes().Activate("T", scene(R"([
+        {"audioClip_cn": "voices/cat-zh", "audioClip_en": "voices/cat-en"},
+        {"text_cn": "小猫坐在垫子上。", "text_en": "The cat sat on the mat."}, {}])"));
+    EXPECT_EQ(Errors(), 0);
+    auto* read = Find("shark")->GetComponent<DialogueBase>();
+    ASSERT_EQ(read->dialogureInfos.size(), 3u);
+    ASSERT_NE(read->dialogureInfos[0].audioClip_cn, nullptr);
+    EXPECT_EQ(read->dialogureInfos[0].audioClip_cn->name, "cat-zh");
+    EXPECT_EQ(read->dialogureInfos[0].audioClip_en->name, "cat-en");
+    EXPECT_TRUE(read->dialogureInfos[0].text_cn.empty());
+    EXPECT_EQ(read->dialogureInfos[1].text_en, "The cat sat on the mat.");
+    EXPECT_EQ(read->dialogureInfos[1].audioClip_cn, nullptr);
+
+    struct Bad {
+        const char* lines;
+        const char* names;
+    } bad[] = {{R"([{"text_cn": "你好", "voice": "x"}])", "'voice'"},
+               {R"([{"text_en": 7}])", "dialogureInfos[0].text_en"},
+               {R"([{"audioClip_en": "voices/none"}])", "voices/none"},
+               {R"(["你好"])", "dialogureInfos[0]"}};
+    for (const auto& b : bad) {
+        SCOPED_TRACE(b.lines);
+        LogCapture lines;
+        Engine::Instance().scenes().Activate("T", scene(b.lines));
+        bool named = false;
+        for (const auto& [level, line] : lines.Lines())
+            named = named || (level == LogLevel::Error && line.find(b.names) != std::string::npos);
+        EXPECT_TRUE(named);
+    }
+}
+
+}  // namespace
+}  // namespace wl::test
