@@ -5,7 +5,7 @@ right; its clips in play order.
 
 Taps: the letter blocks "B", "I", "K", "E". The swipe's direction picks the clip "Left" or
 "Right" (animator integer "Dir": 1 left, 2 right).
-Usage: make_model.py [OUT.gltf]   (default: model.gltf beside this file)
+Usage: make_model.py [OUT_DIR]   (default: this folder; writes bike.gltf and bundle.json)
 """
 import math
 import os
@@ -13,6 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from storykit.geometry import box, cylinder, merge, place, prism, segment, sphere, torus  # noqa: E402
+from storykit.bundle import Bundle, Controller, hint  # noqa: E402
 from storykit.story import Story  # noqa: E402
 
 WORD = "BIKE"
@@ -134,22 +135,47 @@ def clips(s):
         ride(c, path, 0, 2.4)
         c.key("Bike", "rotation", 3.0, (0, 90, 0))  # side on to the child at the door
     s.spoken("Home", 4, 1.6)
-    c = s.clip("ReadBike", 1.6)
-    c.event(0, "Speaking")
+    c = s.reading("ReadBike", 1.6, "I can ride a bike!", "我会骑自行车！")
     c = s.clip("ReadBikeIdle", 1.6, loop=True)
     c.wave("Bike", "translation", HOME_DOOR, (0, 0.01, 0), 0.8)
     c = s.clip("Finish", 1.0)
     c.event(0.5, "End")
 
 
+def bundle(s):
+    b = Bundle(s)
+    ctl = Controller(s, (("Next", "bool"), ("Dir", "int")))
+    ctl.then("Hello", "Letters")
+    ctl.wait("Letters", "Next", "Ride")
+    ctl.then("Ride", "Choose")
+    ctl.wait("Choose", ("Dir", "equals", 1), "Left")
+    for frm in ("Choose", "ChooseIdle"):
+        ctl.when(frm, ("Dir", "equals", 2), "Right")
+    ctl.then("Left", "Home")
+    ctl.then("Right", "Home")
+    ctl.then("Home", "ReadBike")
+    ctl.wait("ReadBike", "Next", "Finish")
+    ctl.last("Finish")
+    b.animator(ctl)
+    b.script("Bike", {"canvasTouchGesture": "canvasTouchGesture",
+                      "canvasSwipeGesture": "canvasSwipeGesture"})
+    b.dialogue(bScale=True)
+    b.letters(WORD)
+    b.children += [hint("canvasTouchGesture", "点击字母B、I、K、E", "hint-tap.png"),
+                   hint("canvasSwipeGesture", "向左或向右滑动", "hint-swipe.png")]
+    return b
+
+
 def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
     s = Story("bike", "BikeStory")
     paints(s)
     square(s)
     bike(s)
     blocks(s)
     clips(s)
-    s.write(sys.argv[1] if len(sys.argv) > 1 else None)
+    s.write(os.path.join(out, "bike.gltf"))
+    bundle(s).write(os.path.join(out, "bundle.json"))
 
 
 if __name__ == "__main__":

@@ -4,7 +4,7 @@ pile of logs to carry in, the letter blocks L, O, G, and the fire that lights th
 puffs smoke from the chimney; its clips in play order.
 
 Taps: "card" (the Cabin script's target contains "card") and the letter blocks "L", "O", "G".
-Usage: make_model.py [OUT.gltf]   (default: model.gltf beside this file)
+Usage: make_model.py [OUT_DIR]   (default: this folder; writes cabin.gltf and bundle.json)
 """
 import math
 import os
@@ -13,6 +13,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from storykit.geometry import box, cylinder, merge, place, sphere  # noqa: E402
 from storykit.letters import glyph  # noqa: E402
+from storykit.bundle import Bundle, Controller, hint  # noqa: E402
 from storykit.story import Story  # noqa: E402
 
 WORD = "LOG"
@@ -164,8 +165,7 @@ def clips(s):
     c.keys("WindowGlow", "scale", [(0.6, (0, 0, 0)), (1.0, (1, 1, 1))])
     c.keys("Flame", "scale", [(0.6, (0, 0, 0)), (1.0, (1, 1, 1))])
     smoke(c, 1.0)
-    c = s.clip("ReadCabin", 1.5)
-    c.event(0, "Speaking")
+    c = s.reading("ReadCabin", 1.5, "A log cabin in the snow.", "雪地里的小木屋。")
     smoke(c)
     c.wave("Flame", "scale", (1, 1, 1), (0.1, 0.25, 0.1), 0.5)
     c = s.clip("ReadCabinIdle", 1.5, loop=True)
@@ -175,14 +175,37 @@ def clips(s):
     c.event(0.5, "End")
 
 
+def bundle(s):
+    b = Bundle(s)
+    ctl = Controller(s)
+    ctl.then("Hello", "TapCard")
+    ctl.wait("TapCard", "Next", "CardFlip")
+    ctl.then("CardFlip", "Swipe")
+    ctl.wait("Swipe", "Next", "Logs")
+    ctl.then("Logs", "Letters")
+    ctl.wait("Letters", "Next", "Fire")
+    ctl.then("Fire", "ReadCabin")
+    ctl.wait("ReadCabin", "Next", "Finish")
+    ctl.last("Finish")
+    b.animator(ctl)
+    b.script("Cabin", {"canvasTouchGesture": "canvasTouchGesture"})
+    b.dialogue(bScale=True)
+    b.tappable("card", "flip")
+    b.letters(WORD)
+    b.children.append(hint("canvasTouchGesture", "", "hint-tap.png"))
+    return b
+
+
 def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
     s = Story("cabin", "CabinStory")
     paints(s)
     cabin(s)
     card_and_logs(s)
     blocks(s)
     clips(s)
-    s.write(sys.argv[1] if len(sys.argv) > 1 else None)
+    s.write(os.path.join(out, "cabin.gltf"))
+    bundle(s).write(os.path.join(out, "bundle.json"))
 
 
 if __name__ == "__main__":

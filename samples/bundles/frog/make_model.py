@@ -5,7 +5,7 @@ above the pond; its clips in play order.
 The rocket's top node and its nozzle bear the names the Frog script looks for
 ("rocket_rig:Rocket_Jnt1", the flame under "rocket_rig:Rocket_Jnt8"); the frog rides along as
 a child of the rocket. Taps: any collider ("Frog", "Rocket").
-Usage: make_model.py [OUT.gltf]   (default: model.gltf beside this file)
+Usage: make_model.py [OUT_DIR]   (default: this folder; writes frog.gltf and bundle.json)
 """
 import math
 import os
@@ -13,6 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from storykit.geometry import box, cylinder, lathe, merge, place, prism, sphere  # noqa: E402
+from storykit.bundle import Bundle, Controller  # noqa: E402
 from storykit.story import Story  # noqa: E402
 
 ROCKET, NOZZLE = "rocket_rig:Rocket_Jnt1", "rocket_rig:Rocket_Jnt8"
@@ -130,8 +131,7 @@ def clips(s):
     c.keys(ROCKET, "rotation", [(1.0, (0, 0, 0)), (2.5, (0, 0, -8)), (4.2, (0, 0, 0))])
     c.keys(ROCKET, "translation", [(0, PAD), (1.0, PAD), (2.2, (0.14, 0.18, -0.1)),
                                    (4.2, SKY)])
-    c = s.clip("ReadFly", 2.4)
-    c.event(0, "Speaking")
+    c = s.reading("ReadFly", 2.4, "Fly, frog, fly!", "飞吧，青蛙，飞吧！")
     c.wave(ROCKET, "translation", SKY, (0.0, 0.02, 0.0), 2.4)
     c = s.clip("ReadFlyIdle", 2.4, loop=True)
     c.wave(ROCKET, "translation", SKY, (0.0, 0.02, 0.0), 2.4)
@@ -139,14 +139,34 @@ def clips(s):
     c.event(0.5, "End")
 
 
+def bundle(s):
+    b = Bundle(s)
+    ctl = Controller(s)
+    ctl.then("Hello", "TapFrog")
+    ctl.wait("TapFrog", "Next", "Board")
+    ctl.then("Board", "TapRocket")
+    ctl.wait("TapRocket", "Next", "Launch")
+    ctl.then("Launch", "ReadFly")
+    ctl.wait("ReadFly", "Next", "Finish")
+    ctl.last("Finish")
+    b.animator(ctl)
+    b.script("Frog")
+    b.dialogue(bScale=True)
+    b.tappable("Frog", "croak")
+    b.tappable("Rocket", "whoosh")
+    return b
+
+
 def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
     s = Story("frog", "FrogStory")
     paints(s)
     pond(s)
     rocket(s)
     frog(s)
     clips(s)
-    s.write(sys.argv[1] if len(sys.argv) > 1 else None)
+    s.write(os.path.join(out, "frog.gltf"))
+    bundle(s).write(os.path.join(out, "bundle.json"))
 
 
 if __name__ == "__main__":

@@ -4,7 +4,7 @@ islands, a little sailing ship, the letter blocks M, A, P and a treasure chest; 
 play order.
 
 Taps: the letter blocks "M", "A", "P" (in that order), then "Chest". Swipes: left, right, up.
-Usage: make_model.py [OUT.gltf]   (default: model.gltf beside this file)
+Usage: make_model.py [OUT_DIR]   (default: this folder; writes map.gltf and bundle.json)
 """
 import math
 import os
@@ -12,6 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from storykit.geometry import box, cylinder, merge, place, prism, segment, sphere  # noqa: E402
+from storykit.bundle import Bundle, Controller, hint  # noqa: E402
 from storykit.story import Story  # noqa: E402
 
 WORD = "MAP"
@@ -154,8 +155,7 @@ def clips(s):
     c.move("ChestLid", "rotation", 0, 0.5, (-100, 0, 0))
     c.keys("Coins", "scale", [(0.3, (0, 0, 0)), (0.6, (1.3, 1.3, 1.3)), (0.8, (1, 1, 1))])
     c.keys("Coins", "translation", [(0.3, (0, 0.02, 0)), (0.6, (0, 0.05, 0)), (0.8, (0, 0.035, 0))])
-    c = s.clip("ReadMap", 1.6)
-    c.event(0, "Speaking")
+    c = s.reading("ReadMap", 1.6, "I can read a map!", "我会看地图！")
     c.wave("Coins", "rotation", (0, 0, 0), (0, 40, 0), 1.6)
     c = s.clip("ReadMapIdle", 1.6, loop=True)
     c.wave("Coins", "rotation", (0, 0, 0), (0, 40, 0), 1.6)
@@ -163,7 +163,36 @@ def clips(s):
     c.event(0.5, "End")
 
 
+def bundle(s):
+    b = Bundle(s)
+    ctl = Controller(s)
+    ctl.then("Unroll", "Letters")
+    ctl.wait("Letters", "Next", "ShipIn")
+    ctl.then("ShipIn", "SwipeLeft")
+    for name, after in (("Left", "SwipeRight"), ("Right", "SwipeUp"), ("Up", "TapChest")):
+        ctl.wait("Swipe" + name, "Next", "Sail" + name)
+        ctl.then("Sail" + name, after)
+    ctl.wait("TapChest", "Next", "Open")
+    ctl.then("Open", "ReadMap")
+    ctl.wait("ReadMap", "Next", "Finish")
+    ctl.last("Finish")
+    b.animator(ctl)
+    b.script("Map", {"canvasTouchGesture": "canvasTouchGesture",
+                     "canvasUpSwipeGesture": "canvasUpSwipeGesture",
+                     "canvasLeftSwipeGesture": "canvasLeftSwipeGesture",
+                     "canvasRightSwipeGesture": "canvasRightSwipeGesture"})
+    b.dialogue(bScale=True)
+    b.letters(WORD)
+    b.tappable("Chest", "chime")
+    b.children += [hint("canvasTouchGesture", "", "hint-tap.png"),
+                   hint("canvasUpSwipeGesture", "向上滑动", "hint-swipe-up.png"),
+                   hint("canvasLeftSwipeGesture", "向左滑动", "hint-swipe-left.png"),
+                   hint("canvasRightSwipeGesture", "向右滑动", "hint-swipe-right.png")]
+    return b
+
+
 def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
     s = Story("map", "MapStory")
     paints(s)
     the_map(s)
@@ -171,7 +200,8 @@ def main():
     chest(s)
     blocks(s)
     clips(s)
-    s.write(sys.argv[1] if len(sys.argv) > 1 else None)
+    s.write(os.path.join(out, "map.gltf"))
+    bundle(s).write(os.path.join(out, "bundle.json"))
 
 
 if __name__ == "__main__":

@@ -5,7 +5,7 @@ and a bunny friend who comes to share; its clips in play order.
 
 The pinch step and the keypad are input of the Pie and Phone scripts (the keypad is an
 on-screen panel of the bundle, not part of this model).
-Usage: make_model.py [OUT.gltf]   (default: model.gltf beside this file)
+Usage: make_model.py [OUT_DIR]   (default: this folder; writes pie.gltf and bundle.json)
 """
 import math
 import os
@@ -13,6 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from storykit.geometry import box, cylinder, lathe, merge, place, segment, sphere, torus  # noqa: E402
+from storykit.bundle import Bundle, Controller, hint, image, overlay, rect, text  # noqa: E402
 from storykit.story import Story  # noqa: E402
 
 APPLES = ((-0.28, 0.035, 0.12), (-0.3, 0.035, -0.02), (-0.22, 0.035, -0.14))
@@ -139,8 +140,7 @@ def clips(s):
         c.key("Bunny", "translation", t, (BUNNY_AWAY[0] + (BUNNY_HERE[0] - BUNNY_AWAY[0]) * f,
                                           0.05 if k % 2 == 0 else 0.0,
                                           BUNNY_AWAY[2] + (BUNNY_HERE[2] - BUNNY_AWAY[2]) * f))
-    c = s.clip("ReadPie", 2.0)
-    c.event(0, "Speaking")
+    c = s.reading("ReadPie", 2.0, "Apple pie for you and me!", "苹果派，你一块，我一块！")
     c.wave("Bunny", "translation", BUNNY_HERE, (0, 0.02, 0), 1.0)
     c = s.clip("ReadPieIdle", 2.0, loop=True)
     c.wave("Bunny", "translation", BUNNY_HERE, (0, 0.02, 0), 1.0)
@@ -153,14 +153,71 @@ def ring(clip):
     clip.wave("Handset", "rotation", (0, 0, 0), (0, 0, 8), 0.25)
 
 
+NUMBER = "44326888413"  # the number the Phone keypad dials
+KEYS = ("1", "2", "3", "4", "5", "6", "7", "8", "9", None, "0", "Dial")
+
+
+def keypad():
+    """The on-screen phone: a panel that slides in from the right (the Phone script moves it to
+    x = 0), its display first (the script takes the first text under it), then the keys, each
+    handing itself to the keypad when pressed, and the number to dial written underneath."""
+    panel = "phoneCanvas/Phone"
+    keys = [{"name": "number", "rect": rect((0.5, 1), (0, -120), (760, 130)),
+             "components": [image(color="#FFFFFF"), text("", 80, "#333333")]}]
+    for i, key in enumerate(KEYS):
+        if key is None:
+            continue
+        col, row = i % 3, i // 3
+        dial = key == "Dial"
+        keys.append({"name": key, "rect": rect((0.5, 1), (-250 + 250 * col, -330 - 180 * row),
+                                                (220, 150)),
+                     "components": [
+                         {"type": "Image", "fields": {"color": "#4CAF50" if dial else "#FFFFFF"}},
+                         {"type": "AudioSource", "fields": {"clip": "media/common/tap.wav",
+                                                            "playOnAwake": False}},
+                         {"type": "Button", "fields": {"onClick": [{
+                             "target": panel, "component": "Phone",
+                             "op": "OnDial" if dial else "OnTouchKey",
+                             "arg": {"ref": panel + "/" + key}}]}}],
+                     "children": [{"name": "Label", "rect": rect((0.5, 0.5), (0, 0), (220, 150)),
+                                   "components": [text("拨打" if dial else key, 64,
+                                                       "#FFFFFF" if dial else "#333333")]}]})
+    keys.append({"name": "Dial this", "rect": rect((0.5, 0), (0, 70), (760, 80)),
+                 "components": [text("拨打 " + NUMBER, 44, "#FFFFFF")]})
+    return overlay("phoneCanvas", [{
+        "name": "Phone", "rect": rect((0.5, 0.5), (1100, -150), (820, 1120)),
+        "components": [{"type": "Image", "fields": {"color": "#3C3F58E6"}},
+                       {"type": "Phone"}],
+        "children": keys}], order=20)
+
+
+def bundle(s):
+    b = Bundle(s)
+    ctl = Controller(s)
+    ctl.then("Hello", "Pinch")
+    ctl.wait("Pinch", "Next", "Press")
+    ctl.then("Press", "Call")
+    ctl.wait("Call", "Next", "Friend")
+    ctl.then("Friend", "ReadPie")
+    ctl.wait("ReadPie", "Next", "Finish")
+    ctl.last("Finish")
+    b.animator(ctl)
+    b.script("Pie", {"phoneCanvas": "phoneCanvas", "gestureCanvas": "gestureCanvas"})
+    b.dialogue(bScale=True)
+    b.children += [hint("gestureCanvas", "两根手指捏一捏面团", "hint-pinch.png"), keypad()]
+    return b
+
+
 def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
     s = Story("pie", "PieStory")
     paints(s)
     table_and_pie(s)
     telephone(s)
     bunny(s)
     clips(s)
-    s.write(sys.argv[1] if len(sys.argv) > 1 else None)
+    s.write(os.path.join(out, "pie.gltf"))
+    bundle(s).write(os.path.join(out, "bundle.json"))
 
 
 if __name__ == "__main__":

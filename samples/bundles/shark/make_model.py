@@ -3,8 +3,8 @@
 sea, with two skins (sad grey, happy blue: the story's ChangeTexture swaps them) and its clips.
 
 The joints bear the names the Shark script looks for: the lower lip (bubbles come out there)
-and both eyes (tears). Writes model.gltf, skin-sad.png and skin-happy.png beside this file.
-Usage: make_model.py [OUT_DIR]
+and both eyes (tears). Writes shark.gltf, skin-sad.png and skin-happy.png beside this file.
+Writes bundle.json too. Usage: make_model.py [OUT_DIR]
 """
 import math
 import os
@@ -15,6 +15,7 @@ sys.path.insert(0, os.path.dirname(HERE))
 from storykit.geometry import cylinder, merge, place, prism, sphere  # noqa: E402
 from storykit.gltf import face_normal  # noqa: E402
 from storykit.media import Canvas, mix  # noqa: E402
+from storykit.bundle import Bundle, Controller  # noqa: E402
 from storykit.story import Story  # noqa: E402
 
 NS = "shark:ww_ch_shark_"
@@ -173,15 +174,15 @@ def clips(s):
     c.move(HEAD, "rotation", 0, 0.8, (14, 0, 0))
     c.move(ROOT, "translation", 0, 0.8, (SWIM[0], SWIM[1] - 0.04, SWIM[2]))
     sway(c, 0.4, 2.0, 0.8)
-    c = s.clip("Comfort", 2.0, loop=True)
-    c.event(0, "Speaking")
+    c = s.reading("Comfort", 2.0, "Don't cry, little shark!", "小鲨鱼，别哭啦！")
+    c.loop = True
     sway(c, 0.4, 2.0)
     c = s.spoken("Ask", 3, 2.0)
     c.move(HEAD, "rotation", 0, 0.6, (-10, 0, 0))
     c.move(ROOT, "translation", 0, 0.6, SWIM)
     sway(c, 0.8, 1.0, 0.6)
-    c = s.clip("Answer", 2.0, loop=True)
-    c.event(0, "Speaking")
+    c = s.reading("Answer", 2.0, "Yes! I will be your friend.", "愿意！我是你的好朋友。")
+    c.loop = True
     sway(c, 0.6, 1.0)
     c = s.spoken("Happy", 4, 2.4, at=1.2)
     c.event(0, "ChangeTexture")
@@ -200,6 +201,25 @@ def clips(s):
     s.clip("Gone", 1.0, loop=True)
 
 
+def bundle(s):
+    b = Bundle(s)
+    ctl = Controller(s)
+    ctl.then("Hello", "Sad")
+    ctl.then("Sad", "Comfort")
+    ctl.wait("Comfort", "Next", "Ask")
+    ctl.then("Ask", "Answer")
+    ctl.wait("Answer", "Next", "Happy")
+    ctl.then("Happy", "Goodbye")
+    ctl.then("Goodbye", "Gone")
+    ctl.last("Gone")
+    b.animator(ctl)
+    # The skin the script swaps and fades is the glTF's own material of the body.
+    b.script("Shark", {"material": b.gltf() + "#SharkSkin", "originalTex": "media/skin-sad.png",
+                       "newTex": "media/skin-happy.png"})
+    b.dialogue(bScale=True)
+    return b
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else HERE
     sad, happy = skin_picture(False), skin_picture(True)
@@ -209,7 +229,8 @@ def main():
     s = Story("shark", "SharkStory")
     build(s, sad)
     clips(s)
-    s.write(os.path.join(out, "model.gltf"))
+    s.write(os.path.join(out, "shark.gltf"))
+    bundle(s).write(os.path.join(out, "bundle.json"))
 
 
 if __name__ == "__main__":

@@ -4,7 +4,7 @@ which hides behind a cardboard box; a ball and a basket are there to be tapped b
 Its clips in play order; the Shoe script judges each tap (animator integer "Result").
 
 Taps: "Shoe" (the right one), "MyShoe", "Box", "Ball", "Basket" (wrong ones).
-Usage: make_model.py [OUT.gltf]   (default: model.gltf beside this file)
+Usage: make_model.py [OUT_DIR]   (default: this folder; writes shoe.gltf and bundle.json)
 """
 import math
 import os
@@ -12,6 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from storykit.geometry import box, cylinder, merge, place, prism, sphere, torus  # noqa: E402
+from storykit.bundle import Bundle, Controller  # noqa: E402
 from storykit.story import Story  # noqa: E402
 
 MINE_IN, MINE = (0.45, 0.0, 0.14), (0.02, 0.0, 0.12)
@@ -105,8 +106,7 @@ def clips(s):
     c.keys("Shoe", "rotation", [(0, (0, 30, 80)), (0.9, (0, 0, 0))])
     c.move("MyShoe", "rotation", 0, 0.4, (0, 0, 0))
     c.keys("MyShoe", "translation", [(0.9, MINE), (1.1, (MINE[0], 0.04, MINE[2])), (1.3, MINE)])
-    c = s.clip("ReadShoe", 1.6)
-    c.event(0, "Speaking")
+    c = s.reading("ReadShoe", 1.6, "Put on your shoes!", "穿上你的鞋子！")
     bob(c)
     c = s.clip("ReadShoeIdle", 1.6, loop=True)
     bob(c)
@@ -133,14 +133,38 @@ def bob(clip):
         clip.wave(name, "translation", base, (0, 0.012, 0), 0.8, t0=t0)
 
 
+def bundle(s):
+    b = Bundle(s)
+    ctl = Controller(s, (("Next", "bool"), ("Result", "int")))
+    ctl.then("Hello", "Find")
+    ctl.wait("Find", ("Result", "equals", 1), "Found")
+    for frm in ("Find", "FindIdle"):
+        ctl.when(frm, ("Result", "equals", -1), "Wrong")
+    ctl.then("Wrong", "FindIdle")
+    ctl.then("Found", "ReadShoe")
+    ctl.wait("ReadShoe", "Next", "Walk")
+    ctl.last("Walk")
+    b.animator(ctl)
+    # The script plays its error sound on the model's own sound source.
+    b.components.append({"type": "AudioSource", "fields": {"playOnAwake": False}})
+    b.script("Shoe", {"errorAudioClip": "media/common/error.wav"})
+    b.dialogue(bScale=True)
+    for node, sound in (("Shoe", "squeak"), ("MyShoe", "squeak"), ("Box", "thud"),
+                        ("Ball", "boing"), ("Basket", "thud")):
+        b.tappable(node, sound)
+    return b
+
+
 def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
     s = Story("shoe", "ShoeStory")
     paints(s)
     room(s)
     s.part("MyShoe", sneaker(-1), t=MINE_IN, r=(0, -90, 0), s=1.5)
     s.part("Shoe", sneaker(1), t=HIDDEN, r=(0, 30, 80), s=1.5)
     clips(s)
-    s.write(sys.argv[1] if len(sys.argv) > 1 else None)
+    s.write(os.path.join(out, "shoe.gltf"))
+    bundle(s).write(os.path.join(out, "bundle.json"))
 
 
 if __name__ == "__main__":

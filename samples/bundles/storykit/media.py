@@ -37,6 +37,22 @@ class Canvas:
             a = math.radians(a0 + (a1 - a0) * i / steps)
             self.disc(cx + r * math.cos(a), cy + r * math.sin(a), thickness / 2, color)
 
+    def line(self, x0, y0, x1, y1, thickness, color):
+        steps = max(2, int(math.hypot(x1 - x0, y1 - y0) / max(1.0, thickness / 3)))
+        for i in range(steps + 1):
+            f = i / steps
+            self.disc(x0 + (x1 - x0) * f, y0 + (y1 - y0) * f, thickness / 2, color)
+
+    def arrow(self, x0, y0, x1, y1, thickness, color):
+        """A shaft from (x0, y0) with its head at (x1, y1)."""
+        a = math.atan2(y1 - y0, x1 - x0)
+        head = thickness * 2.2
+        self.line(x0, y0, x1 - head * 0.5 * math.cos(a), y1 - head * 0.5 * math.sin(a), thickness,
+                  color)
+        for side in (-1, 1):
+            b = a + math.pi + side * math.radians(35)
+            self.line(x1, y1, x1 + head * math.cos(b), y1 + head * math.sin(b), thickness, color)
+
     def png(self):
         raw = b"".join(b"\0" + bytes(v for p in self.px[y * self.w:(y + 1) * self.w] for v in p)
                        for y in range(self.h))

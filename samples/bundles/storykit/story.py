@@ -4,6 +4,7 @@ its clips in play order, and the role lines it speaks (their clips' lengths foll
 import os
 
 from storykit.anim import Timeline
+from storykit.geometry import merge
 from storykit.gltf import Model, euler
 from storykit.letters import letter_block
 from storykit.media import wav_seconds
@@ -14,14 +15,20 @@ LANGUAGES = ("en", "zh")
 
 
 class Story:
+    # The dioramas are built about 0.9 units across; this brings them to 0.4 m on a plane of
+    # a metre (the size placement gives scale 1 to), which a phone held over a table sees whole.
+    SCALE = 0.45
+
     def __init__(self, name, root):
         """name: the story's file name ("tiger"); root: the name of the model's top node."""
         self.name = name
         self.model = Model(root)
         self.timeline = Timeline(self.model)
-        self.root = self.model.node(root)
+        self.root = self.model.node(root, s=(self.SCALE,) * 3)
         self._materials = {}
         self.colors = {}
+        self.shapes = {}  # node index -> its mesh's shape, for colliders
+        self.lines = []   # the dialogue in speaking order: ("role", n) or ("user", en, zh)
 
     # Materials and parts -----------------------------------------------------------------
     def paint(self, name, color, **kw):
@@ -40,7 +47,9 @@ class Story:
     def part(self, name, parts, parent=None, t=None, r=None, s=None):
         """A node with a mesh of its own: parts are (Shape, material name) pairs."""
         mesh = self.model.mesh(name, [(shape, self._materials[m]) for shape, m in parts])
-        return self.model.node(name, self.node(parent), mesh=mesh, t=t, r=_rot(r), s=_scale(s))
+        index = self.model.node(name, self.node(parent), mesh=mesh, t=t, r=_rot(r), s=_scale(s))
+        self.shapes[index] = merge([shape for shape, _ in parts])
+        return index
 
     def letter(self, ch, parent=None, t=None, r=None, block="Block", ink="Ink", side=0.1):
         """A letter block: a node named after its letter, as letter steps tap it."""
@@ -60,12 +69,20 @@ class Story:
     def spoken(self, name, line, motion, at=0.0, after=None, pad=0.8):
         """A clip that speaks the role line <story>-<line> (the dialogue's next line) at `at`
         and lasts at least until the longer of its voices has ended."""
+        if ("role", line) in self.lines or line != 1 + sum(k[0] == "role" for k in self.lines):
+            raise ValueError("%s: role line %d out of turn" % (name, line))
+        self.lines.append(("role", line))
         length = max(motion, at + self.voice("%s-%d" % (self.name, line)) + pad)
         return self.clip(name, round(length, 2), after).event(at, "Speaking")
 
+    def reading(self, name, length, en, zh, after=None):
+        """A clip that shows the child the next line to read (the dialogue's next line)."""
+        self.lines.append(("user", en, zh))
+        return self.clip(name, length, after).event(0, "Speaking")
+
     def write(self, out=None):
         self.timeline.write()
-        out = out or os.path.join(BUNDLES, self.name, "model.gltf")
+        out = out or os.path.join(BUNDLES, self.name, self.name + ".gltf")
         self.model.write(out, "wordlark samples/bundles/%s/make_model.py" % self.name)
         print("%s: %d triangles, %d nodes, %d clips" % (
             os.path.relpath(out, os.path.dirname(BUNDLES)), self.model.triangles(),

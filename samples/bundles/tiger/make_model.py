@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""The tiger story's model: a striped tiger in a little house, a virus over the grass, a
-firework and two trees; its clips in play order with the events that step the story.
+"""The tiger story: a striped tiger in a little house, a virus over the grass, a firework and
+two trees; its clips in play order with the events that step the story, and its bundle.json.
 
 Taps: "Door" (the door, hinged at its left edge) and "Tiger" (the whole animal).
-Usage: make_model.py [OUT.gltf]   (default: model.gltf beside this file)
+Usage: make_model.py [OUT_DIR]   (default: this folder; writes tiger.gltf and bundle.json)
 """
 import math
 import os
@@ -11,6 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from storykit.geometry import box, cylinder, merge, place, prism, segment, sphere, spikes  # noqa: E402
+from storykit.bundle import Bundle, Controller, hint  # noqa: E402
 from storykit.story import Story  # noqa: E402
 
 HOUSE = (-0.2, -0.16)      # x, z of the house's middle
@@ -141,8 +142,8 @@ def clips(s):
     walk(c, 0.5, 2.4)
     c.keys("TigerHead", "rotation", [(2.4, (0, 0, 0)), (2.7, (-25, 0, 0)), (3.2, (0, 0, 0))])
     virus_bob(c)
-    c = s.clip("ReadTiger", 2.0, loop=True)
-    c.event(0, "Speaking")
+    c = s.reading("ReadTiger", 2.0, "Brave tiger, please help us!", "勇敢的老虎，请帮帮我们！")
+    c.loop = True
     tail_wag(c)
     c.wave("TigerHead", "rotation", (0, 0, 0), (4, 6, 0), 2.0)
     virus_bob(c)
@@ -167,8 +168,8 @@ def clips(s):
     c.keys("Firework", "scale", [(0, (0.2, 0.2, 0.2)), (1.0, (0.2, 0.2, 0.2)),
                                  (1.6, (1.1, 1.1, 1.1)), (c.length, (1, 1, 1))])
     c.wave("Firework", "rotation", (0, 0, 0), (0, 0, 25), 2.0)
-    c = s.clip("Cheer", 1.2, loop=True)
-    c.event(0, "Speaking")
+    c = s.reading("Cheer", 1.2, "Thank you, tiger!", "谢谢你，老虎！")
+    c.loop = True
     c.keys("Tiger", "translation", [(0, LANDING), (0.3, (LANDING[0], 0.06, LANDING[2])),
                                     (0.6, LANDING), (1.2, LANDING)])
     tail_wag(c, 0.6, 30)
@@ -177,14 +178,39 @@ def clips(s):
     c.event(0.5, "End")
 
 
+def bundle(s):
+    b = Bundle(s)
+    ctl = Controller(s)
+    ctl.then("Intro", "KnockDoor")
+    ctl.wait("KnockDoor", "Next", "DoorOpens")
+    ctl.then("DoorOpens", "ReadTiger")
+    ctl.wait("ReadTiger", "Next", "AskTap")
+    ctl.then("AskTap", "TapTiger")
+    ctl.wait("TapTiger", "Next", "Pounce")
+    ctl.then("Pounce", "Cheer")
+    ctl.wait("Cheer", "Next", "Finish")
+    ctl.last("Finish")
+    b.animator(ctl)
+    b.script("Tiger", {"canvasTouchDoor": "canvasTouchDoor", "canvasTouchTiger": "canvasTouchTiger",
+                       "firework": "Firework", "virus": "Virus"})
+    b.dialogue(bScale=True)
+    b.tappable("Door", "knock")
+    b.tappable("Tiger", "roar")
+    b.children += [hint("canvasTouchDoor", "点一点门", "hint-tap.png"),
+                   hint("canvasTouchTiger", "点一点老虎", "hint-tap.png")]
+    return b
+
+
 def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
     s = Story("tiger", "TigerStory")
     paints(s)
     scenery(s)
     tiger(s)
     virus_and_firework(s)
     clips(s)
-    s.write(sys.argv[1] if len(sys.argv) > 1 else None)
+    s.write(os.path.join(out, "tiger.gltf"))
+    bundle(s).write(os.path.join(out, "bundle.json"))
 
 
 if __name__ == "__main__":
