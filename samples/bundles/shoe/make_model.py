@@ -16,7 +16,7 @@ from storykit.bundle import Bundle, Controller  # noqa: E402
 from storykit.story import Story  # noqa: E402
 
 MINE_IN, MINE = (0.45, 0.0, 0.14), (0.02, 0.0, 0.12)
-HIDDEN = (-0.2, 0.0, -0.2)   # behind the box, lying on its side
+HIDDEN = (-0.34, 0.0, -0.15)  # half behind the box, lying on its side
 BESIDE = (-0.11, 0.0, 0.12)
 OUT = (0.5, 0.0, 0.3)
 
