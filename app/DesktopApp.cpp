@@ -19,6 +19,7 @@
 #include "platform/desktop/device/DeviceProfile.h"
 #include "platform/desktop/script/InputScriptCommands.h"
 #include "platform/desktop/script/PermissionScriptCommands.h"
+#include "platform/desktop/script/RecognitionScriptCommands.h"
 #include "platform/desktop/script/ScriptRunner.h"
 #include "platform/desktop/script/StandardScriptCommands.h"
 #include "platform/desktop/device/XdgDataHome.h"
@@ -169,6 +170,9 @@ int DesktopApp::RunScript() {
     PermissionScriptCommands::Install(
         runner, [this] { return &services_->permissions(); },
         [](int type, const std::string& text) { SystemMessage::Send(type, text); });
+    RecognitionScriptCommands::Install(runner, [this] {
+        return services_ ? &services_->recognition() : nullptr;
+    });
     if (!Setup()) return 2;
     return runner.Run(text, options_.script);
 }

@@ -4,6 +4,7 @@
 #include "platform/desktop/device/DesktopDevice.h"
 #include "platform/desktop/device/DesktopJavaBridge.h"
 #include "platform/desktop/device/DesktopJavaClasses.h"
+#include "platform/desktop/device/ScriptedRecognition.h"
 #include "platform/desktop/net/DesktopNetworkProbe.h"
 #include "platform/desktop/device/DesktopPermissions.h"
 #include "platform/desktop/device/DesktopToast.h"
@@ -25,9 +26,11 @@ DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string
       toast_(std::make_unique<DesktopToast>([] { return Time::time(); })),
       probe_(std::make_unique<DesktopNetworkProbe>()),
       http_(std::make_unique<CurlHttpClient>()),
+      recognition_(std::make_shared<ScriptedRecognition>()),
       java_(std::make_unique<DesktopJavaBridge>()) {
     DesktopJavaClasses::Context javaContext;
     javaContext.toast = toast_.get();
+    javaContext.recognition = recognition_;
     DesktopJavaClasses::Register(*java_, javaContext);
     Services::device = device_.get();
     Services::permissions = permissions_.get();

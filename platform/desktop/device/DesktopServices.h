@@ -13,6 +13,7 @@ class DesktopToast;
 class DesktopNetworkProbe;
 class CurlHttpClient;
 class DesktopJavaBridge;
+class ScriptedRecognition;
 
 // The device services of one simulated device, installed in Services while this lives.
 class DesktopServices {
@@ -28,6 +29,8 @@ public:
     CurlHttpClient& http() { return *http_; }
     // Where desktop components are registered by Java class name (DesktopJavaClasses).
     DesktopJavaBridge& java() { return *java_; }
+    // The answers a run's script queues for the recognisers.
+    ScriptedRecognition& recognition() { return *recognition_; }
 
 private:
     std::unique_ptr<DesktopDevice> device_;
@@ -37,6 +40,7 @@ private:
     std::unique_ptr<DesktopToast> toast_;
     std::unique_ptr<DesktopNetworkProbe> probe_;
     std::unique_ptr<CurlHttpClient> http_;
+    std::shared_ptr<ScriptedRecognition> recognition_;
     std::unique_ptr<DesktopJavaBridge> java_;
 };
 
