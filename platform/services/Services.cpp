@@ -9,4 +9,6 @@ DataDirectory* Services::files = nullptr;
 HttpClient* Services::http = nullptr;
 Permissions* Services::permissions = nullptr;
 JavaBridge* Services::java = nullptr;
+JpegEncoder* Services::jpeg = nullptr;
+ScreenRecorder* Services::recorder = nullptr;
 }  // namespace wl

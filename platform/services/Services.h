@@ -10,6 +10,8 @@ class DataDirectory;
 class HttpClient;
 class Permissions;
 class JavaBridge;
+class JpegEncoder;
+class ScreenRecorder;
 
 // Where the app reaches its device services. The platform layer installs them at startup;
 // the pointers are not owned here.
@@ -22,6 +24,8 @@ struct Services {
     static HttpClient* http;
     static Permissions* permissions;
     static JavaBridge* java;
+    static JpegEncoder* jpeg;
+    static ScreenRecorder* recorder;
 };
 
 }  // namespace wl

@@ -4,7 +4,9 @@
 #include "platform/desktop/device/DesktopDevice.h"
 #include "platform/desktop/device/DesktopJavaBridge.h"
 #include "platform/desktop/device/DesktopJavaClasses.h"
+#include "platform/desktop/device/DesktopScreenRecorder.h"
 #include "platform/desktop/device/ScriptedRecognition.h"
+#include "platform/desktop/render/TurboJpegEncoder.h"
 #include "platform/desktop/net/DesktopNetworkProbe.h"
 #include "platform/desktop/device/DesktopPermissions.h"
 #include "platform/desktop/device/DesktopToast.h"
@@ -27,7 +29,9 @@ DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string
       probe_(std::make_unique<DesktopNetworkProbe>()),
       http_(std::make_unique<CurlHttpClient>()),
       recognition_(std::make_shared<ScriptedRecognition>()),
-      java_(std::make_unique<DesktopJavaBridge>()) {
+      java_(std::make_unique<DesktopJavaBridge>()),
+      jpeg_(std::make_unique<TurboJpegEncoder>()),
+      recorder_(std::make_unique<DesktopScreenRecorder>()) {
     DesktopJavaClasses::Context javaContext;
     javaContext.toast = toast_.get();
     javaContext.recognition = recognition_;
@@ -40,6 +44,8 @@ DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string
     Services::network = probe_.get();
     Services::http = http_.get();
     Services::java = java_.get();
+    Services::jpeg = jpeg_.get();
+    Services::recorder = recorder_.get();
     // What a killed or crashed run was writing; another running instance keeps its own.
     files_->RemoveLeftovers();
     Screen::SetSize(device_->ScreenWidth(), device_->ScreenHeight());
@@ -54,6 +60,8 @@ DesktopServices::~DesktopServices() {
     Services::network = nullptr;
     Services::http = nullptr;
     Services::java = nullptr;
+    Services::jpeg = nullptr;
+    Services::recorder = nullptr;
 }
 
 }  // namespace wl

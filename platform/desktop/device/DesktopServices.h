@@ -14,6 +14,8 @@ class DesktopNetworkProbe;
 class CurlHttpClient;
 class DesktopJavaBridge;
 class ScriptedRecognition;
+class TurboJpegEncoder;
+class DesktopScreenRecorder;
 
 // The device services of one simulated device, installed in Services while this lives.
 class DesktopServices {
@@ -42,6 +44,8 @@ private:
     std::unique_ptr<CurlHttpClient> http_;
     std::shared_ptr<ScriptedRecognition> recognition_;
     std::unique_ptr<DesktopJavaBridge> java_;
+    std::unique_ptr<TurboJpegEncoder> jpeg_;
+    std::unique_ptr<DesktopScreenRecorder> recorder_;
 };
 
 }  // namespace wl
