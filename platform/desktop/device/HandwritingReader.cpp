@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 
 namespace wl {
@@ -10,6 +11,9 @@ namespace {
 // Ink as black on white: the light's slow changes divided out, then a threshold between
 // paper and ink, with long horizontal strokes (the paper's ruling) taken away.
 cv::Mat Ink(const RgbaImage& picture, double& scale) {
+    // As for the letter toys: the recogniser's own thread does the work, not OpenCV's pool.
+    static const bool sequential = (cv::setNumThreads(0), true);
+    (void)sequential;
     cv::Mat rgba(picture.height, picture.width, CV_8UC4,
                  const_cast<uint8_t*>(picture.pixels.data()), picture.stride());
     cv::Mat grey;

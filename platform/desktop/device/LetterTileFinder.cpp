@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 
 #ifdef WL_TILE_DEBUG
@@ -342,6 +343,10 @@ std::vector<std::vector<cv::Point>> Faces(const cv::Mat& lab, float minSide) {
 }  // namespace
 
 std::vector<LetterTileFinder::Tile> LetterTileFinder::Find(const RgbaImage& picture) const {
+    // The pictures are small and each recogniser has its own thread already: OpenCV's own
+    // worker pool would only contend with the other recogniser and the app.
+    static const bool sequential = (cv::setNumThreads(0), true);
+    (void)sequential;
     std::vector<Tile> tiles;
     if (picture.empty()) return tiles;
     cv::Mat rgba(picture.height, picture.width, CV_8UC4,
