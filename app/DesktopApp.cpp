@@ -15,6 +15,7 @@
 #include "platform/desktop/device/DesktopDevice.h"
 #include "platform/desktop/device/DesktopPermissions.h"
 #include "platform/desktop/device/DesktopServices.h"
+#include "platform/desktop/device/RecogniserComponent.h"
 #include "platform/desktop/device/DesktopScreen.h"
 #include "platform/desktop/device/DeviceProfile.h"
 #include "platform/desktop/script/InputScriptCommands.h"
@@ -129,11 +130,11 @@ bool DesktopApp::Step(float dt) {
 }
 
 void DesktopApp::KeepPaceWithNetwork() {
-    // Virtual time would run far ahead of a real transfer; while one is in flight a frame
-    // takes at least its real length, so time-outs and progress mean what they say.
+    // Virtual time would run far ahead of a real transfer or reading; while one is in flight a
+    // frame takes at least its real length, so time-outs and progress mean what they say.
     using Clock = std::chrono::steady_clock;
     auto now = Clock::now();
-    if (services_ && services_->http().InFlight() > 0) {
+    if (services_ && (services_->http().InFlight() > 0 || RecogniserComponent::InFlight() > 0)) {
         auto due = lastStep_ + FrameRate::kPeriod;
         if (due > now) std::this_thread::sleep_until(due);
         now = Clock::now();

@@ -5,9 +5,6 @@
 #include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 
-#ifdef WL_TILE_DEBUG
-void DebugDump(const char* name, const cv::Mat& m);
-#endif
 namespace wl {
 namespace {
 
@@ -23,6 +20,9 @@ constexpr int kGlyphInside = 96;
 constexpr int kGlyphHeight = 64;
 constexpr int kGlyphMargin = 12;
 constexpr float kInset = 0.09f;
+// A looked-for tile counts only where the ring inside its edge is this flat (the median
+// distance of its lightness from a plane).
+constexpr float kFlatFace = 6.0f;
 
 // The part of the picture that is not a uniform band: a square capture of a portrait screen
 // has bands of one colour beside it.
@@ -81,7 +81,7 @@ void Axes(const cv::RotatedRect& r, cv::Point2f& u, float& uLength, cv::Point2f&
 // The tile's colour where the letter is not: a plane per CIELAB channel fitted to a ring
 // along the cut's edge (the face is lit unevenly), fitted again without the ring's pixels
 // that lie far off it (bits of the letter).
-cv::Mat FaceColour(const cv::Mat& lab) {
+cv::Mat FaceColour(const cv::Mat& lab, float& roughness) {
     const int n = lab.cols, ring = n / 10;
     std::vector<cv::Point> at;
     for (int y = 0; y < n; ++y)
@@ -111,6 +111,9 @@ cv::Mat FaceColour(const cv::Mat& lab) {
                                    coef.at<float>(2) * at[i].y / n));
             std::vector<float> sorted = off;
             std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+            // How far the ring's colour strays from a plane: small on a toy's face, large on
+            // wood grain or a pattern.
+            if (c == 0) roughness = sorted[sorted.size() / 2];
             float limit = std::max(4.0f, 2.5f * sorted[sorted.size() / 2]);
             for (size_t i = 0; i < at.size(); ++i) use[i] = off[i] <= limit;
         }
@@ -125,7 +128,8 @@ cv::Mat FaceColour(const cv::Mat& lab) {
 // The tile's letter, black on white, cut to its own box and scaled to kGlyphHeight with a
 // white margin; empty when the tile holds none.
 std::vector<uint8_t> CutLetter(const cv::Mat& rgb, cv::Point2f centre, cv::Point2f u,
-                               cv::Point2f v, float side, int& glyphWidth, int& glyphHeight) {
+                               cv::Point2f v, float side, int& glyphWidth, int& glyphHeight,
+                               float& roughness) {
     const float inside = side * (1 - 2 * kInset);
     const float scale = inside / kGlyphInside;
     const float half = kGlyphInside / 2.0f;
@@ -141,7 +145,7 @@ std::vector<uint8_t> CutLetter(const cv::Mat& rgb, cv::Point2f centre, cv::Point
     cv::cvtColor(crop, lab, cv::COLOR_RGB2Lab);
     cv::Mat labF;
     lab.convertTo(labF, CV_32FC3);
-    cv::Mat d = labF - FaceColour(lab);
+    cv::Mat d = labF - FaceColour(lab, roughness);
     d = d.mul(d);
     std::vector<cv::Mat> ch;
     cv::split(d, ch);
@@ -214,9 +218,6 @@ cv::Mat Foreground(const cv::Mat& lab) {
     cv::threshold(distance, mask, OtsuAtLeast(distance, 20, 70), 255, cv::THRESH_BINARY);
     cv::morphologyEx(mask, mask, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_ELLIPSE, {3, 3}));
     cv::morphologyEx(mask, mask, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_ELLIPSE, {5, 5}));
-#ifdef WL_TILE_DEBUG
-    DebugDump("distance", distance);
-#endif
     return mask;
 }
 
@@ -283,9 +284,6 @@ void AddSquares(const std::vector<cv::Point>& contour, float grow, float minSide
     cv::Point2f u, v;
     float ul = 0, vl = 0;
     Axes(r, u, ul, v, vl);
-#ifdef WL_TILE_DEBUG
-    fprintf(stderr, "blob at %.0f,%.0f sides %.1f x %.1f fill %.2f (need %.2f)\n", r.center.x, r.center.y, ul, vl, area / (ul * vl), fill);
-#endif
     if (area < fill * ul * vl) return;
     ul += 2 * grow;
     vl += 2 * grow;
@@ -340,6 +338,50 @@ std::vector<std::vector<cv::Point>> Faces(const cv::Mat& lab, float minSide) {
     return faces;
 }
 
+// Where a row's tiles are missing: the tiles of a word lie at a steady pitch, so a gap of
+// about k pitches between two found tiles holds k - 1 more.
+std::vector<Square> Gaps(std::vector<Square> row) {
+    std::vector<Square> probes;
+    if (row.size() < 2) return probes;
+    std::sort(row.begin(), row.end(), [](const Square& a, const Square& b) { return a.centre.x < b.centre.x; });
+    std::vector<float> pitches;
+    for (size_t i = 0; i + 1 < row.size(); ++i) {
+        float d = float(cv::norm(row[i + 1].centre - row[i].centre));
+        if (d < 1.6f * (row[i].side + row[i + 1].side) / 2) pitches.push_back(d);
+    }
+    float pitch = 0;
+    if (!pitches.empty()) {
+        std::nth_element(pitches.begin(), pitches.begin() + pitches.size() / 2, pitches.end());
+        pitch = pitches[pitches.size() / 2];
+    }
+    for (size_t i = 0; i + 1 < row.size(); ++i) {
+        const Square& a = row[i];
+        const Square& b = row[i + 1];
+        float side = (a.side + b.side) / 2;
+        float step = pitch > 0 ? pitch : 1.15f * side;
+        float d = float(cv::norm(b.centre - a.centre));
+        // Only the gaps of a row: tiles of about one size, neither far above the other.
+        if (std::abs(a.side - b.side) > 0.3f * side || std::abs(b.centre.y - a.centre.y) > d * 0.5f) continue;
+        int missing = int(std::lround(d / step)) - 1;
+        if (missing < 1 || missing > 3) continue;
+        for (int k = 1; k <= missing; ++k) {
+            float t = float(k) / float(missing + 1);
+            probes.push_back({a.centre + (b.centre - a.centre) * t, a.u, a.v, side});
+        }
+    }
+    // One more at each end of the row, a pitch on from its last tile.
+    if (pitch > 0) {
+        auto beyond = [&](const Square& end, const Square& next) {
+            cv::Point2f away = end.centre - next.centre;
+            away *= pitch / std::max(1e-3f, float(cv::norm(away)));
+            probes.push_back({end.centre + away, end.u, end.v, end.side});
+        };
+        beyond(row.front(), row[1]);
+        beyond(row.back(), row[row.size() - 2]);
+    }
+    return probes;
+}
+
 }  // namespace
 
 std::vector<LetterTileFinder::Tile> LetterTileFinder::Find(const RgbaImage& picture) const {
@@ -377,12 +419,14 @@ std::vector<LetterTileFinder::Tile> LetterTileFinder::Find(const RgbaImage& pict
             if (std::hypot(s.centre.x - k.centre.x, s.centre.y - k.centre.y) < 0.5f * k.side) seen = true;
         if (!seen) kept.push_back(s);
     }
-    for (const Square& s : kept) {
+    auto cut = [&](const Square& s, bool probe) {
         cv::Point2f centre(float(s.centre.x / f + content.x), float(s.centre.y / f + content.y));
         float side = float(s.side / f);
         Tile t;
-        std::vector<uint8_t> glyph = CutLetter(rgb, centre, s.u, s.v, side, t.glyphWidth, t.glyphHeight);
-        if (glyph.empty()) continue;
+        float roughness = 0;
+        std::vector<uint8_t> glyph =
+            CutLetter(rgb, centre, s.u, s.v, side, t.glyphWidth, t.glyphHeight, roughness);
+        if (glyph.empty() || (probe && roughness > kFlatFace)) return false;
         // The box around the turned square.
         float ex = (std::abs(s.u.x) + std::abs(s.v.x)) * side / 2;
         float ey = (std::abs(s.u.y) + std::abs(s.v.y)) * side / 2;
@@ -390,9 +434,15 @@ std::vector<LetterTileFinder::Tile> LetterTileFinder::Find(const RgbaImage& pict
         t.y = centre.y - ey;
         t.w = 2 * ex;
         t.h = 2 * ey;
+        t.probed = probe;
         t.glyph = std::move(glyph);
         tiles.push_back(std::move(t));
-    }
+        return true;
+    };
+    std::vector<Square> found;
+    for (const Square& s : kept)
+        if (cut(s, false)) found.push_back(s);
+    for (const Square& s : Gaps(found)) cut(s, true);
     return tiles;
 }
 

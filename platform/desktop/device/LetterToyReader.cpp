@@ -85,7 +85,8 @@ bool LetterToyReader::Read(const RgbaImage& picture, std::vector<RecognitionItem
             int c = count[char(std::tolower(static_cast<unsigned char>(v.text[0])))];
             if (c > bestCount) best = &v, bestCount = c;
         }
-        if (!best) continue;
+        // A tile looked for in a gap, not seen, needs readings that agree.
+        if (!best || (tiles[i].probed && bestCount < 2)) continue;
         for (const auto& v : votes[i])
             if (IsLetter(v.text) && std::tolower(static_cast<unsigned char>(v.text[0])) ==
                                         std::tolower(static_cast<unsigned char>(best->text[0])))
