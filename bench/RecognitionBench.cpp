@@ -6,6 +6,8 @@
 #include <turbojpeg.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,7 +15,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/desktop/device/Base64Picture.h"
+#include "platform/desktop/device/HandwritingReader.h"
 #include "platform/desktop/device/LetterToyReader.h"
 #include "platform/desktop/render/PngJpegDecoder.h"
 #include "platform/desktop/render/TurboJpegEncoder.h"
@@ -131,6 +136,80 @@ void BM_TesseractCommand(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_TesseractCommand)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The read rate over a set of pictures made by tests/fixtures/recognition's generator (the
+// directory in WORDLARK_RECOGNITION_SET, else the committed ones): words read right by the
+// detector (letters joined in box order, any case) and by the text recogniser (a line equal to
+// the word), and by the `tesseract` command given the whole picture, where it is installed.
+void BM_ReadRate(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    const char* set = std::getenv("WORDLARK_RECOGNITION_SET");
+    const fs::path dir = set ? fs::path(set) : fs::path(kPicture).parent_path();
+    const bool command = std::system("command -v tesseract >/dev/null 2>&1") == 0;
+    const std::string scratch = fs::temp_directory_path() / ("wl-rate-" + std::to_string(::getpid()));
+    fs::create_directories(scratch);
+    auto lower = [](std::string t) {
+        for (char& c : t) c = char(std::tolower(static_cast<unsigned char>(c)));
+        return t;
+    };
+    int letters = 0, lettersRight = 0, hand = 0, handRight = 0, commandRight = 0;
+    for (auto _ : state) {
+        wl::LetterToyReader toys;
+        wl::HandwritingReader writing;
+        std::vector<fs::path> pictures;
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path().extension() == ".jpg") pictures.push_back(e.path());
+        std::sort(pictures.begin(), pictures.end());
+        for (const fs::path& p : pictures) {
+            std::ifstream truth(fs::path(p).replace_extension(".json"));
+            const std::string word = nlohmann::json::parse(truth)["word"];
+            const bool isLetters = p.filename().string().rfind("letters-", 0) == 0;
+            const std::string sent = isLetters ? wl::test::CaptureAsSent(p, kSide, kSide, (kSide - kScreenW) / 2, 0)
+                                               : wl::test::CaptureAsSent(p, kScreenW, kScreenH - 300, 0, 0);
+            wl::RgbaImage picture;
+            std::string error;
+            std::vector<wl::RecognitionItem> items;
+            if (!wl::Base64Picture::Decode(sent, picture, error)) continue;
+            bool right = false;
+            if (isLetters) {
+                toys.Read(picture, items, error);
+                std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.x + a.w / 2 < b.x + b.w / 2; });
+                std::string read;
+                for (const auto& i : items) read += i.text;
+                right = lower(read) == lower(word);
+                ++letters;
+                lettersRight += right;
+            } else {
+                writing.Read(picture, items, error);
+                for (const auto& i : items) right = right || i.text == word;
+                ++hand;
+                handRight += right;
+            }
+            if (command) {
+                std::vector<uint8_t> jpeg;
+                wl::Base64::Decode(sent, jpeg);
+                const std::string in = scratch + "/capture.jpg", out = scratch + "/out";
+                std::ofstream(in, std::ios::binary).write(reinterpret_cast<const char*>(jpeg.data()), long(jpeg.size()));
+                if (std::system(("OMP_THREAD_LIMIT=1 tesseract " + in + " " + out + " >/dev/null 2>&1").c_str()) == 0) {
+                    std::ifstream result(out + ".txt");
+                    std::string text((std::istreambuf_iterator<char>(result)), std::istreambuf_iterator<char>());
+                    std::string squeezed;
+                    for (char c : text)
+                        if (!std::isspace(static_cast<unsigned char>(c))) squeezed += c;
+                    commandRight += isLetters ? lower(squeezed).find(lower(word)) != std::string::npos
+                                              : text.find(word) != std::string::npos;
+                }
+            }
+        }
+    }
+    fs::remove_all(scratch);
+    state.counters["letter_words"] = letters;
+    state.counters["letter_words_right"] = lettersRight;
+    state.counters["handwritten_words"] = hand;
+    state.counters["handwritten_words_right"] = handRight;
+    if (command) state.counters["tesseract_command_right"] = commandRight;
+}
+BENCHMARK(BM_ReadRate)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 
