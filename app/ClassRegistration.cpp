@@ -8,6 +8,7 @@
 #include "content/StoryScrollViewPhone.h"
 #include "content/ContentsManager.h"
 #include "content/ResourceServer.h"
+#include "platform/engine/anim/AnimClasses.h"
 #include "platform/engine/media/MediaClasses.h"
 #include "platform/engine/core/RectTransform.h"
 #include "platform/engine/core/Registry.h"
@@ -27,6 +28,8 @@
 #include "shell/SceneStart.h"
 #include "shell/SettingPanel.h"
 #include "shell/Zoom.h"
+#include "scan/EnglishWordUtils.h"
+#include "scenes/SceneEffects.h"
 
 namespace wl {
 
@@ -41,6 +44,7 @@ void ClassRegistration::RegisterAll() {
     MediaClasses::Register(r);
     WorldClasses::Register(r);
     ScreenRecording::Register(r);
+    AnimClasses::Register(r);
 
     SceneStart::Register(r);
     Localization::Register(r);
@@ -64,6 +68,8 @@ void ClassRegistration::RegisterAll() {
     DocumentView::Register(r);
     ResourceServer::Register(r);
     ContentsManager::Register(r);
+    EnglishWordUtils::Register(r);
+    SceneEffects::Register(r);
 }
 
 }  // namespace wl

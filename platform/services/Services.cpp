@@ -8,6 +8,7 @@ NetworkProbe* Services::network = nullptr;
 DataDirectory* Services::files = nullptr;
 HttpClient* Services::http = nullptr;
 Permissions* Services::permissions = nullptr;
+Microphone* Services::microphone = nullptr;
 JavaBridge* Services::java = nullptr;
 JpegEncoder* Services::jpeg = nullptr;
 ScreenRecorder* Services::recorder = nullptr;

@@ -9,6 +9,7 @@ class NetworkProbe;
 class DataDirectory;
 class HttpClient;
 class Permissions;
+class Microphone;
 class JavaBridge;
 class JpegEncoder;
 class ScreenRecorder;
@@ -23,6 +24,7 @@ struct Services {
     static DataDirectory* files;
     static HttpClient* http;
     static Permissions* permissions;
+    static Microphone* microphone;
     static JavaBridge* java;
     static JpegEncoder* jpeg;
     static ScreenRecorder* recorder;

@@ -12,6 +12,8 @@ class DataDirectory;
 class DesktopToast;
 class DesktopNetworkProbe;
 class CurlHttpClient;
+class DesktopMicrophone;
+class VoiceScript;
 class DesktopJavaBridge;
 class ScriptedRecognition;
 class TurboJpegEncoder;
@@ -29,6 +31,9 @@ public:
     DesktopDevice& device() { return *device_; }
     DesktopPermissions& permissions() { return *permissions_; }
     CurlHttpClient& http() { return *http_; }
+    DesktopMicrophone& microphone() { return *microphone_; }
+    // Scripted answers of the voice recogniser.
+    VoiceScript& voiceScript() { return *voiceScript_; }
     // Where desktop components are registered by Java class name (DesktopJavaClasses).
     DesktopJavaBridge& java() { return *java_; }
     // The answers a run's script queues for the recognisers.
@@ -43,6 +48,8 @@ private:
     std::unique_ptr<DesktopNetworkProbe> probe_;
     std::unique_ptr<CurlHttpClient> http_;
     std::shared_ptr<ScriptedRecognition> recognition_;
+    std::unique_ptr<DesktopMicrophone> microphone_;
+    std::unique_ptr<VoiceScript> voiceScript_;
     std::unique_ptr<DesktopJavaBridge> java_;
     std::unique_ptr<TurboJpegEncoder> jpeg_;
     std::unique_ptr<DesktopScreenRecorder> recorder_;
