@@ -74,7 +74,10 @@ std::vector<LetterTileFinder::Tile> LetterTileFinder::Find(const RgbaImage& pict
         float roughness = 0;
         std::vector<uint8_t> glyph =
             LetterCutter::Cut(rgb, centre, s.u, s.v, side, t.glyphWidth, t.glyphHeight, roughness);
-        if (glyph.empty() || (probe && roughness > kFlatFace)) return false;
+        // A looked-for tile lies wholly in the picture, with a flat face.
+        const cv::Rect2f square(centre.x - side / 2, centre.y - side / 2, side, side);
+        if (probe && (roughness > kFlatFace || (square & cv::Rect2f(content)) != square)) return false;
+        if (glyph.empty()) return false;
         // The box around the turned square.
         float ex = (std::abs(s.u.x) + std::abs(s.v.x)) * side / 2;
         float ey = (std::abs(s.u.y) + std::abs(s.v.y)) * side / 2;
