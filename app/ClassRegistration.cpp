@@ -15,6 +15,7 @@
 #include "platform/engine/ui/UiClasses.h"
 #include "platform/engine/world/WorldClasses.h"
 #include "platform/services/ScreenRecording.h"
+#include "platform/services/ar/ArClasses.h"
 #include "shell/DocumentView.h"
 #include "shell/EventHelper.h"
 #include "shell/GuidePanel.h"
@@ -44,6 +45,7 @@ void ClassRegistration::RegisterAll() {
     MediaClasses::Register(r);
     WorldClasses::Register(r);
     ScreenRecording::Register(r);
+    ArClasses::Register(r);
     AnimClasses::Register(r);
 
     SceneStart::Register(r);

@@ -18,6 +18,7 @@
 #include "platform/desktop/device/RecogniserComponent.h"
 #include "platform/desktop/device/DesktopScreen.h"
 #include "platform/desktop/device/DeviceProfile.h"
+#include "platform/desktop/script/ArScriptCommands.h"
 #include "platform/desktop/script/InputScriptCommands.h"
 #include "platform/desktop/script/PermissionScriptCommands.h"
 #include "platform/desktop/script/RecognitionScriptCommands.h"
@@ -70,7 +71,7 @@ bool DesktopApp::Setup() {
         std::string dataDir = options_.dataDir;
         if (dataDir.empty()) dataDir = XdgDataHome::Ensure();
         else XdgDataHome::MakeDirectories(dataDir);
-        services_ = std::make_unique<DesktopServices>(profile, dataDir);
+        services_ = std::make_unique<DesktopServices>(profile, dataDir, root_);
         if (!ChooseMicrophone(profile)) return false;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "wordlark: %s\n", e.what());
@@ -119,6 +120,7 @@ bool DesktopApp::OpenScreen() {
     so.headless = !window;
     so.drawEveryFrame = window;
     so.recordDir = options_.recordDir;
+    so.ar = &services_->ar();
     std::string error;
     auto screen = std::make_unique<DesktopScreen>(engine_);
     bool open = screen->Open(so, error);
@@ -199,6 +201,7 @@ int DesktopApp::RunScript() {
     RecognitionScriptCommands::Install(runner, [this] {
         return services_ ? &services_->recognition() : nullptr;
     });
+    ArScriptCommands::Install(runner, [this] { return services_ ? &services_->ar() : nullptr; });
     SpeechScriptCommands::Install(
         runner,
         {[this] { return services_ ? &services_->microphone() : nullptr; },
