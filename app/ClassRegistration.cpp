@@ -20,6 +20,7 @@
 #include "platform/engine/core/Registry.h"
 #include "platform/engine/ui/UiClasses.h"
 #include "platform/engine/world/WorldClasses.h"
+#include "platform/services/ScreenRecording.h"
 #include "platform/services/ar/ArClasses.h"
 #include "shell/DocumentView.h"
 #include "shell/EventHelper.h"
@@ -49,6 +50,7 @@ void ClassRegistration::RegisterAll() {
     UiClasses::Register(r);
     MediaClasses::Register(r);
     WorldClasses::Register(r);
+    ScreenRecording::Register(r);
     ArClasses::Register(r);
     AnimClasses::Register(r);
 
