@@ -4,17 +4,12 @@
 
 #include <string>
 
+#include "platform/engine/core/FieldCodec.h"
+
 namespace wl {
 
 namespace {
-bool Floats(const nlohmann::json& j, float* out) {
-    if (!j.is_array() || j.size() != 4) return false;
-    for (size_t i = 0; i < 4; ++i) {
-        if (!j[i].is_number()) return false;
-        out[i] = j[i].get<float>();
-    }
-    return true;
-}
+bool Floats(const nlohmann::json& j, float* out) { return codec::ReadFloats(j, out, 4); }
 }  // namespace
 
 Result<Material> MaterialFile::Parse(std::string_view text) {
@@ -26,16 +21,16 @@ Result<Material> MaterialFile::Parse(std::string_view text) {
     if (!m.SetShader(shader->get<std::string>()))
         return Failure("shader name '" + shader->get<std::string>() + "' is not a safe path");
     if (auto q = j.find("renderQueue"); q != j.end()) {
-        if (!q->is_number_integer()) return Failure("\"renderQueue\" is not an integer");
-        m.renderQueue = q->get<int>();
+        if (!q->is_number_integer() || !codec::ReadNumber(*q, m.renderQueue))
+            return Failure("\"renderQueue\" is not an integer in range");
     }
     auto props = j.find("properties");
     if (props == j.end()) return m;
     if (!props->is_object()) return Failure("\"properties\" is not an object");
     for (const auto& [name, v] : props->items()) {
         float f[4];
-        if (v.is_number()) {
-            m.SetFloat(name, v.get<float>());
+        if (v.is_number() && codec::ReadNumber(v, f[0])) {
+            m.SetFloat(name, f[0]);
         } else if (v.is_object() && v.size() == 1 && v.contains("color") && Floats(v["color"], f)) {
             m.SetColor(name, {f[0], f[1], f[2], f[3]});
         } else if (v.is_object() && v.size() == 1 && v.contains("vector") &&
