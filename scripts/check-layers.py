@@ -29,13 +29,14 @@ ENGINE = {
 DESKTOP = {
     "render": [],
     "net": [],
+    "bundle": [],
     "media": ["render"],
-    "device": ["render", "media", "net"],
-    "script": ["render", "media", "net", "device"],
+    "device": ["render", "media", "net", "bundle"],
+    "script": ["render", "media", "net", "device", "bundle"],
 }
 DESKTOP_ONLY_HEADERS = re.compile(
     r"^(SDL|curl/|microhttpd|ft2build|freetype|hb|harfbuzz|png|turbojpeg|jpeglib|libav|libsw|"
-    r"fontconfig|GL|GLES|EGL)")
+    r"fontconfig|GL|GLES|EGL|zip\.h|zipconf)")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 
 

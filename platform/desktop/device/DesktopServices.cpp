@@ -1,5 +1,6 @@
 #include "platform/desktop/device/DesktopServices.h"
 
+#include "platform/desktop/bundle/ZipArchiveReader.h"
 #include "platform/desktop/net/CurlHttpClient.h"
 #include "platform/desktop/device/DesktopDevice.h"
 #include "platform/desktop/net/DesktopNetworkProbe.h"
@@ -30,6 +31,7 @@ DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string
     Services::toast = toast_.get();
     Services::network = probe_.get();
     Services::http = http_.get();
+    ArchiveReader::Install(std::make_shared<ZipArchiveReader>());
     // What a killed or crashed run was writing; another running instance keeps its own.
     files_->RemoveLeftovers();
     Screen::SetSize(device_->ScreenWidth(), device_->ScreenHeight());
@@ -43,6 +45,7 @@ DesktopServices::~DesktopServices() {
     Services::toast = nullptr;
     Services::network = nullptr;
     Services::http = nullptr;
+    ArchiveReader::Install(nullptr);
 }
 
 }  // namespace wl
