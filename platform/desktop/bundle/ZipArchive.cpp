@@ -104,10 +104,10 @@ Result<std::unique_ptr<Archive>> ZipArchive::Take(zip* archive, std::unique_ptr<
     return std::unique_ptr<Archive>(std::move(a));
 }
 
-Result<void> ZipArchive::Inflate(size_t index, uint64_t budget, std::string& out) {
+Result<void> ZipArchive::Inflate(size_t index, uint64_t budget, std::vector<uint8_t>& out) {
     zip_file_t* file = zip_fopen_index(zip_, index, 0);
     if (!file) return Failure(zip_strerror(zip_));
-    char buffer[65536];
+    uint8_t buffer[65536];
     std::string error;
     while (out.size() <= budget) {
         const uint64_t want = std::min<uint64_t>(sizeof(buffer), budget + 1 - out.size());
@@ -117,7 +117,7 @@ Result<void> ZipArchive::Inflate(size_t index, uint64_t budget, std::string& out
             break;
         }
         if (n == 0) break;
-        out.append(buffer, static_cast<size_t>(n));
+        out.insert(out.end(), buffer, buffer + n);
     }
     const int closed = zip_fclose(file);
     if (!error.empty()) return Failure(error);

@@ -22,7 +22,7 @@ public:
                                                       const ArchiveLimits& limits);
 
 protected:
-    Result<void> Inflate(size_t index, uint64_t budget, std::string& out) override;
+    Result<void> Inflate(size_t index, uint64_t budget, std::vector<uint8_t>& out) override;
 
 private:
     ZipArchive(zip* archive, std::unique_ptr<std::string> bytes, const ArchiveLimits& limits);

@@ -105,7 +105,7 @@ std::vector<std::string> Archive::ListingProblems() const {
     return problems;
 }
 
-Result<std::string> Archive::Read(size_t index) {
+Result<std::vector<uint8_t>> Archive::Read(size_t index) {
     if (index >= entries_.size()) return Failure("no entry " + std::to_string(index));
     const Entry& e = entries_[index];
     const std::string shown = "entry '" + Shown(e.name) + "'";
@@ -117,7 +117,7 @@ Result<std::string> Archive::Read(size_t index) {
     if (e.compressedSize < UINT64_MAX / limits_.maxRatio)
         ratioCap = std::max(limits_.ratioFloorBytes, e.compressedSize * limits_.maxRatio);
     const uint64_t budget = std::min<uint64_t>({e.size, limits_.maxEntryBytes, left, ratioCap});
-    std::string out;
+    std::vector<uint8_t> out;
     out.reserve(static_cast<size_t>(std::min<uint64_t>(budget, 64ull << 20)));
     auto inflated = Inflate(index, budget, out);
     bytesRead_ += out.size();

@@ -42,7 +42,7 @@ public:
     // A whole file entry. Fails when the inflated bytes pass the entry's claimed size, the
     // entry limit, the bomb ratio or what is left of the total, when they fall short of the
     // claimed size, and on damaged data or a checksum mismatch.
-    Result<std::string> Read(size_t index);
+    Result<std::vector<uint8_t>> Read(size_t index);
     // Inflated bytes read so far, over all entries.
     uint64_t bytesRead() const { return bytesRead_; }
 
@@ -54,7 +54,7 @@ protected:
     // Inflates entry index into out until its end, or stops once out holds more than budget
     // bytes (the caller then refuses the entry). Fails on damaged data, and at the end on a
     // mismatch of the format's own checksum.
-    virtual Result<void> Inflate(size_t index, uint64_t budget, std::string& out) = 0;
+    virtual Result<void> Inflate(size_t index, uint64_t budget, std::vector<uint8_t>& out) = 0;
 
 private:
     ArchiveLimits limits_;

@@ -13,7 +13,7 @@ public:
     explicit MemoryArchive(std::map<std::string, std::string> files, ArchiveLimits limits = {});
 
 protected:
-    Result<void> Inflate(size_t index, uint64_t budget, std::string& out) override;
+    Result<void> Inflate(size_t index, uint64_t budget, std::vector<uint8_t>& out) override;
 
 private:
     std::map<std::string, std::string> files_;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/core/AssetSource.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/MathTypes.h"
 #include "platform/engine/core/Object.h"
@@ -219,7 +220,8 @@ struct FieldCodec<std::vector<V>> {
     }
 };
 
-// Resources (pictures, clips) are named by their path under assets/.
+// Resources (pictures, clips) are named by their path under assets/; while a bundle is built,
+// by a name in the bundle first (its media entry or named asset), then under assets/.
 template <class R>
 struct FieldCodec<std::shared_ptr<R>> {
     static void Read(std::shared_ptr<R>& out, const nlohmann::json& j, SceneContext& ctx,
@@ -229,8 +231,32 @@ struct FieldCodec<std::shared_ptr<R>> {
             return;
         }
         if (!j.is_string()) return codec::BadValue(ctx, f, "a resource path", j);
-        out = R::LoadResource(j.get<std::string>());
-        if (!out) ctx.Error("field '" + f + "': resource '" + j.get<std::string>() + "' not found");
+        const std::string name = j.get<std::string>();
+        if (AssetSource* assets = ctx.assets()) {
+            std::string error;
+            auto found = assets->Get(R::kResourceKind, name, Maker(), error);
+            if (!error.empty()) return ctx.Error("field '" + f + "': " + error);
+            if (found) {
+                out = std::static_pointer_cast<R>(std::move(found));
+                return;
+            }
+        }
+        out = R::LoadResource(name);
+        if (!out) ctx.Error("field '" + f + "': resource '" + name + "' not found");
+    }
+    // Resource classes that can be made from bytes in memory say so with FromMemory.
+    static AssetSource::Maker Maker() {
+        if constexpr (requires(const std::string& n,
+                               std::shared_ptr<const std::vector<uint8_t>> b) {
+                          R::FromMemory(n, b);
+                      }) {
+            return [](const std::string& n,
+                      std::shared_ptr<const std::vector<uint8_t>> b) -> std::shared_ptr<void> {
+                return R::FromMemory(n, std::move(b));
+            };
+        } else {
+            return nullptr;
+        }
     }
 };
 

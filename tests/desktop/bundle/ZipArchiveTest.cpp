@@ -60,7 +60,7 @@ TEST(ZipArchiveTest, EntriesReadBackExactly) {
         ASSERT_GE(i, 0);
         auto read = a.Read(static_cast<size_t>(i));
         ASSERT_TRUE(read) << read.error();
-        EXPECT_EQ(*read, bytes);
+        EXPECT_EQ(std::string(read->begin(), read->end()), bytes);
     }
     EXPECT_EQ(a.bytesRead(), 8u + 70000u + 300000u);
 }
@@ -270,7 +270,9 @@ TEST(ZipArchiveTest, FilesOpenFromDiskAndOtherPathsSayWhy) {
     TempDir::Put(dir / "ok.zip", z.Bytes());
     auto ok = ZipArchive::OpenFile(dir / "ok.zip", {});
     ASSERT_TRUE(ok) << ok.error();
-    EXPECT_EQ(*(**ok).Read(0), "{}");
+    auto read = (**ok).Read(0);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(std::string(read->begin(), read->end()), "{}");
 
     auto missing = ZipArchive::OpenFile(dir / "none.zip", {});
     ASSERT_FALSE(missing);
