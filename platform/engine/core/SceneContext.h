@@ -23,6 +23,8 @@ public:
     AssetSource* assets() const { return assets_; }
     void set_assets(AssetSource* assets) { assets_ = assets; }
 
+    // Errors are logged as they come unless quiet (a caller that reports them itself).
+    void set_quiet(bool quiet) { quiet_ = quiet; }
     void Error(const std::string& what);
     const std::vector<std::string>& errors() const { return errors_; }
     const std::string& source() const { return source_; }
@@ -33,6 +35,7 @@ public:
 private:
     std::string source_;
     AssetSource* assets_ = nullptr;
+    bool quiet_ = false;
     std::vector<std::string> errors_;
     std::vector<std::function<void()>> deferred_;
 };

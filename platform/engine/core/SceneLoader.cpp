@@ -186,6 +186,7 @@ SceneLoader::Built SceneLoader::Build(const nlohmann::json& objects, const std::
     Built result;
     BuildContext ctx(source, result.roots);
     ctx.set_assets(options.assets);
+    ctx.set_quiet(options.quiet);
     if (!objects.is_array()) {
         ctx.Error("\"objects\" must be an array");
         result.errors = ctx.errors();

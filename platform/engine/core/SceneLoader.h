@@ -37,6 +37,8 @@ public:
         // For content from outside (bundles): a key the format does not know is an error, and
         // built-in prefabs are not reached.
         bool strict = false;
+        // Errors are only returned, not logged.
+        bool quiet = false;
     };
     // source names the file in error messages.
     static Built Build(const nlohmann::json& objects, const std::string& source);

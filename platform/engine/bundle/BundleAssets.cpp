@@ -1,0 +1,121 @@
+#include "platform/engine/bundle/BundleAssets.h"
+
+#include "platform/engine/bundle/BundleFormat.h"
+#include "platform/engine/core/SceneLoader.h"
+#include "platform/engine/world/Material.h"
+#include "platform/engine/world/MaterialFile.h"
+
+namespace wl {
+
+BundleAssets::BundleAssets(std::string source, BundleContents contents)
+    : source_(std::move(source)), contents_(std::move(contents)) {}
+
+void BundleAssets::Prepare(std::vector<std::string>& problems) {
+    using Kind = BundleDocument::Kind;
+    // Named assets first, so models find them whatever the order of the document.
+    for (const BundleDocument::Asset& a : contents_.document.assets) {
+        const std::string what = "asset '" + a.name + "': ";
+        switch (a.kind) {
+            case Kind::Material: {
+                auto m = MaterialFile::FromJson(
+                    a.value, [this](const std::string& n) { return Texture(n); }, true);
+                if (!m)
+                    problems.push_back(what + m.error());
+                else
+                    named_[a.name] = {Material::kResourceKind,
+                                      std::make_shared<Material>(std::move(*m))};
+                break;
+            }
+            case Kind::Controller:
+            case Kind::Clip:
+                problems.push_back(what + "this build reads no " +
+                                   BundleDocument::KindName(a.kind) + " assets");
+                break;
+            case Kind::Model:
+                break;
+        }
+    }
+    for (const BundleDocument::Asset& a : contents_.document.assets)
+        if (a.kind == Kind::Model) PrepareModel(a, problems);
+}
+
+void BundleAssets::PrepareModel(const BundleDocument::Asset& a,
+                                std::vector<std::string>& problems) {
+    const std::string what = "model '" + a.name + "'";
+    if (!a.value.is_object()) {
+        problems.push_back(what + ": must be one object entry");
+        return;
+    }
+    nlohmann::json list = nlohmann::json::array({a.value});
+    SceneLoader::Options options;
+    options.assets = this;
+    options.strict = true;
+    options.quiet = true;  // the load reports them
+    auto built = SceneLoader::Build(list, source_ + ": " + what, options);
+    for (const std::string& e : built.errors) problems.push_back(what + ": " + e);
+    if (built.errors.empty()) models_[a.name] = std::move(list);
+}
+
+std::shared_ptr<void> BundleAssets::Get(std::string_view kind, const std::string& name, Maker make,
+                                        std::string& error) {
+    if (auto n = named_.find(name); n != named_.end()) {
+        if (n->second.kind == kind) return n->second.value;
+        error =
+            "bundle asset '" + name + "' is a " + n->second.kind + ", not a " + std::string(kind);
+        return nullptr;
+    }
+    if (auto m = made_.find(std::make_pair(std::string(kind), name)); m != made_.end())
+        return m->second;
+    auto media = contents_.media.find(name);
+    if (media == contents_.media.end()) return nullptr;
+    const BundleFormat::Media has = BundleFormat::MediaOf(name);
+    const BundleFormat::Media wants = BundleFormat::MediaFor(kind);
+    if (wants == BundleFormat::Media::None || !make) {
+        error = "bundle media '" + name + "' cannot be a " + std::string(kind);
+        return nullptr;
+    }
+    if (has != wants) {
+        error = "bundle media '" + name + "' is " + BundleFormat::MediaName(has) + ", not " +
+                BundleFormat::MediaName(wants);
+        return nullptr;
+    }
+    auto made = make(name, media->second);
+    if (!made) {
+        error = "bundle media '" + name + "' is not readable as " + BundleFormat::MediaName(has);
+        return nullptr;
+    }
+    made_[{std::string(kind), name}] = made;
+    return made;
+}
+
+const nlohmann::json* BundleAssets::Model(const std::string& name) const {
+    auto it = models_.find(name);
+    return it == models_.end() ? nullptr : &it->second;
+}
+
+Result<TextureRef> BundleAssets::Texture(const std::string& name) const {
+    auto it = contents_.media.find(name);
+    if (it == contents_.media.end() ||
+        BundleFormat::MediaOf(name) != BundleFormat::Media::Picture) {
+        // Built-in pictures serve bundles too.
+        TextureRef t = TextureRef::Picture(name);
+        if (t.empty()) return Failure("no picture '" + name + "' in the bundle or built in");
+        return t;
+    }
+    return Failure("pictures inside bundles are not drawn by this build ('" + name + "')");
+}
+
+std::vector<std::string> BundleAssets::AssetNames() const {
+    std::vector<std::string> names;
+    for (const auto& a : contents_.document.assets) names.push_back(a.name);
+    return names;
+}
+
+void BundleAssets::Clear() {
+    named_.clear();
+    models_.clear();
+    made_.clear();
+    contents_ = {};
+}
+
+}  // namespace wl

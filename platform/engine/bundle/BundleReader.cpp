@@ -1,0 +1,60 @@
+#include "platform/engine/bundle/BundleReader.h"
+
+#include "platform/engine/bundle/BundleFormat.h"
+
+namespace wl {
+
+BundleContents BundleReader::Read(Archive& archive, std::vector<std::string>& problems,
+                                  const Progress& progress) {
+    BundleContents out;
+    const size_t before = problems.size();
+    for (std::string& p : archive.ListingProblems()) problems.push_back(std::move(p));
+    if (problems.size() > before) return out;
+
+    uint64_t total = 0, done = 0;
+    for (const Archive::Entry& e : archive.entries()) total += e.directory() ? 0 : e.size;
+    bool haveDocument = false;
+    for (size_t i = 0; i < archive.entries().size(); ++i) {
+        const Archive::Entry& e = archive.entries()[i];
+        if (e.directory()) continue;
+        const bool document = e.name == BundleFormat::kDocumentName;
+        if (!document && BundleFormat::MediaOf(e.name) == BundleFormat::Media::None) {
+            problems.push_back("entry '" + e.name + "': not a kind of media a bundle holds");
+            continue;
+        }
+        auto bytes = archive.Read(i);
+        if (!bytes) {
+            problems.push_back(bytes.error());
+            // Damaged deflate data or a cut file: what follows is no better.
+            return out;
+        }
+        done += e.size;
+        if (progress && total) progress(static_cast<float>(static_cast<double>(done) / total));
+        if (document) {
+            haveDocument = true;
+            out.document = BundleDocument::Parse(*bytes, problems);
+        } else {
+            out.mediaBytes += bytes->size();
+            out.media[e.name] = std::make_shared<const std::vector<uint8_t>>(std::move(*bytes));
+        }
+    }
+    if (!haveDocument) problems.push_back("no " + std::string(BundleFormat::kDocumentName));
+    return out;
+}
+
+BundleContents BundleReader::ReadFile(const ArchiveReader* reader, const std::string& path,
+                                      std::vector<std::string>& problems,
+                                      const Progress& progress) {
+    if (!reader) {
+        problems.push_back("no archive reader is installed");
+        return {};
+    }
+    auto archive = reader->OpenFile(path, ArchiveLimits{});
+    if (!archive) {
+        problems.push_back(archive.error());
+        return {};
+    }
+    return Read(**archive, problems, progress);
+}
+
+}  // namespace wl
