@@ -1,13 +1,13 @@
 #pragma once
-#include <nlohmann/json.hpp>
-
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "platform/engine/bundle/ArchiveReader.h"
 #include "platform/engine/bundle/MemoryArchive.h"
 #include "platform/engine/core/Registry.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/media/MediaClasses.h"
 #include "platform/engine/world/WorldClasses.h"
 #include "tests/support/MediaBytes.h"
@@ -85,8 +85,7 @@ public:
         if (it == files.end()) return Failure("no such file");
         return std::unique_ptr<Archive>(new MemoryArchive(it->second, limits));
     }
-    Result<std::unique_ptr<Archive>> OpenBytes(std::string,
-                                               const ArchiveLimits&) const override {
+    Result<std::unique_ptr<Archive>> OpenBytes(std::string, const ArchiveLimits&) const override {
         return Failure("not used in tests");
     }
 };

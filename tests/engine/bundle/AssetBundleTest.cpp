@@ -1,7 +1,6 @@
-#include "platform/engine/bundle/AssetBundle.h"
-
 #include <algorithm>
 
+#include "platform/engine/bundle/AssetBundle.h"
 #include "platform/engine/core/EngineCore.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/media/AudioClip.h"
@@ -44,9 +43,8 @@ TEST_F(AssetBundleTest, LoadsOnAWorkerAndFinishesOnTheMainThread) {
     auto request = AssetBundle::LoadFromFileAsync("/data/shark");
     EXPECT_FALSE(request->isDone) << "never in the frame that asked";
     bool finishedInFrame = false;
-    request->completed.Subscribe([&](AsyncOperation* op) {
-        finishedInFrame = op->isDone && op->progress == 1.f;
-    });
+    request->completed.Subscribe(
+        [&](AsyncOperation* op) { finishedInFrame = op->isDone && op->progress == 1.f; });
     for (int i = 0; i < 600 && !request->isDone; ++i) Frames(1);
     ASSERT_TRUE(request->isDone);
     EXPECT_TRUE(finishedInFrame);
