@@ -26,6 +26,8 @@
 #include "shell/SceneStart.h"
 #include "shell/SettingPanel.h"
 #include "shell/Zoom.h"
+#include "scan/EnglishWordUtils.h"
+#include "scenes/SceneEffects.h"
 
 namespace wl {
 
@@ -62,6 +64,8 @@ void ClassRegistration::RegisterAll() {
     DocumentView::Register(r);
     ResourceServer::Register(r);
     ContentsManager::Register(r);
+    EnglishWordUtils::Register(r);
+    SceneEffects::Register(r);
 }
 
 }  // namespace wl

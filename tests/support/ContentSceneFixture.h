@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,7 +40,9 @@ protected:
         Services::http = &http_;
         ASSERT_GT(server_.Start(0), 0);
         Global::host = server_.BaseUrl();
+        // Worker threads log too.
         sink_ = Log::AddSink([this](LogLevel l, const std::string& s) {
+            std::lock_guard<std::mutex> hold(linesMutex_);
             lines.push_back((l == LogLevel::Error ? "E " : l == LogLevel::Warning ? "W " : "I ") + s);
         });
     }
@@ -95,6 +98,7 @@ protected:
     CurlHttpClient http_;
     ContentServer server_{served_.Path(), "/magic/"};
     std::vector<std::string> lines;
+    std::mutex linesMutex_;
     int sink_ = 0;
 };
 

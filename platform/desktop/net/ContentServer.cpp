@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/desktop/net/ContentTree.h"
+#include "platform/desktop/net/SocketCorkFilter.h"
 #include "platform/engine/core/Log.h"
 
 namespace wl {
@@ -110,6 +111,15 @@ MHD_Result Answer(void* cls, MHD_Connection* c, const char* url, const char* met
 // Paths reach Answer as sent, so that the tree alone decides what an escape may mean.
 size_t KeepEscapes(void*, MHD_Connection*, char* s) { return std::strlen(s); }
 
+// Bodies go out uncorked (see SocketCorkFilter); MHD reports a connection before its first
+// byte and after its last.
+void TrackConnection(void*, MHD_Connection* c, void**, MHD_ConnectionNotificationCode code) {
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CONNECTION_FD);
+    if (!info) return;
+    if (code == MHD_CONNECTION_NOTIFY_STARTED) SocketCorkFilter::Add(info->connect_fd);
+    else SocketCorkFilter::Remove(info->connect_fd);
+}
+
 std::string UrlHost(const std::string& host) {
     return host.find(':') != std::string::npos ? "[" + host + "]" : host;
 }
@@ -169,7 +179,7 @@ int ContentServer::Start(int port, bool fallbackToFree, const std::string& host)
     if (!site_->tree.IsOpen()) Log::Warning("[ContentServer] cannot open {0}", root_);
     // A thread per connection, started on accept, up to kMaxConnections: an idle client holds
     // only its own thread, never a request behind it. Per connection, sendfile then moves 2 MB
-    // a call (an event loop gets 128 KB), as fast as nginx on large files.
+    // a call (an event loop gets 128 KB).
     daemon_ = MHD_start_daemon(
         MHD_USE_THREAD_PER_CONNECTION | MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_POLL |
             MHD_USE_TURBO,
@@ -177,7 +187,8 @@ int ContentServer::Start(int port, bool fallbackToFree, const std::string& host)
         MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(kMaxConnections),
         MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(idleTimeoutSeconds_),
         MHD_OPTION_THREAD_STACK_SIZE, kThreadStackBytes, MHD_OPTION_UNESCAPE_CALLBACK,
-        &KeepEscapes, nullptr, MHD_OPTION_END);
+        &KeepEscapes, nullptr, MHD_OPTION_NOTIFY_CONNECTION, &TrackConnection, nullptr,
+        MHD_OPTION_END);
     if (!daemon_) {
         ::close(fd);
         site_.reset();

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/desktop/script/ColliderTapPoint.h"
 #include "platform/desktop/script/ScriptRunner.h"
 #include "platform/engine/core/FrameRate.h"
 #include "platform/engine/core/NumberText.h"
 #include "platform/engine/input/Input.h"
+#include "platform/engine/runtime/Engine.h"
 
 namespace wl {
 namespace {
@@ -38,13 +40,25 @@ int FramesFor(double seconds) {
     return std::max(2, int(std::lround(seconds * FrameRate::kPerSecond)));
 }
 
-bool Tap(R r, C c) {
-    Vector2 p;
-    if (!Point(r, c, 0, p)) return false;
+bool TapAt(R r, Vector2 p) {
     Input::SetFinger(0, p, true);
     if (!r.Step()) return false;
     Input::SetFinger(0, p, false);
     return r.Step();
+}
+
+bool Tap(R r, C c) {
+    Vector2 p;
+    return Point(r, c, 0, p) && TapAt(r, p);
+}
+
+// A tap where the main camera sees the named collider.
+bool TapCollider(R r, C c) {
+    const Scene* scene = r.engine().scene();
+    if (!scene) return r.Fail("no scene");
+    auto p = ColliderTapPoint::Find(*scene, c.args[0]);
+    if (!p) return r.Fail(p.error());
+    return TapAt(r, *p);
 }
 
 bool PressOrRelease(R r, C c) {
@@ -130,6 +144,7 @@ bool Hold(R r, C c) {
 
 void InputScriptCommands::Install(ScriptRunner& r) {
     r.AddCommand("tap", 1, 2, Tap);
+    r.AddCommand("tap-collider", 1, 1, TapCollider);
     r.AddCommand("press", 1, 2, PressOrRelease);
     r.AddCommand("release", 1, 2, PressOrRelease);
     r.AddCommand("drag", 4, 4, Drag);
