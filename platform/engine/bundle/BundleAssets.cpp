@@ -60,8 +60,8 @@ std::shared_ptr<void> BundleAssets::Get(std::string_view kind, const std::string
                                         std::string& error) {
     if (auto n = named_.find(name); n != named_.end()) {
         if (n->second.kind == kind) return n->second.value;
-        error =
-            "bundle asset '" + name + "' is a " + n->second.kind + ", not of kind " + std::string(kind);
+        error = "bundle asset '" + name + "' is a " + n->second.kind + ", not of kind " +
+                std::string(kind);
         return nullptr;
     }
     if (auto m = made_.find(std::make_pair(std::string(kind), name)); m != made_.end())

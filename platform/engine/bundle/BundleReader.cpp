@@ -24,9 +24,9 @@ BundleContents BundleReader::Read(Archive& archive, std::vector<std::string>& pr
         }
         auto bytes = archive.Read(i);
         if (!bytes) {
+            // The others may read well; the archive's limits still hold for what is left.
             problems.push_back(bytes.error());
-            // Damaged deflate data or a cut file: what follows is no better.
-            return out;
+            continue;
         }
         done += e.size;
         if (progress && total) progress(static_cast<float>(static_cast<double>(done) / total));

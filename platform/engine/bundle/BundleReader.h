@@ -11,8 +11,8 @@ namespace wl {
 
 // The part of a bundle load that runs on a worker thread: the archive's listing is checked,
 // bundle.json parsed and every media entry read into memory. Every problem found is added to
-// problems (a bad listing stops before anything is read); the contents are good only when none
-// was. Touches nothing of the engine.
+// problems (a bad listing stops before anything is read, a bad entry only itself); the
+// contents are good only when none was. Touches nothing of the engine.
 class BundleReader {
 public:
     // progress goes from 0 to 1 with the bytes read.
