@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/engine/anim/AnimClasses.h"
 #include "platform/engine/bundle/ArchiveReader.h"
 #include "platform/engine/bundle/MemoryArchive.h"
 #include "platform/engine/core/Registry.h"
@@ -25,7 +26,8 @@ inline std::string WavBytes(int samples, int rate = 8000) {
 
 // The files of a bundle: bundle.json as a document to change, and media by entry name.
 // Story() is a small well-formed story "shark": a model with a probe that refers into its own
-// tree, a cube drawn with the bundle's material, and a sound from the bundle.
+// tree, a cube drawn with the bundle's material, a sound from the bundle, and an animator whose
+// clip moves the tail and calls the probe's Say("splash") at 0.1 s.
 struct BundleFixture {
     nlohmann::json document;
     std::map<std::string, std::string> media;
@@ -37,11 +39,19 @@ struct BundleFixture {
           "assets": {
             "SharkSkin": {"material": {"shader": "Unlit/Texture",
                                        "properties": {"_Color": {"color": [0.2, 0.4, 0.6, 1]}}}},
+            "Swim": {"clip": {"length": 1, "loop": true,
+              "curves": [{"path": "Body/Tail", "property": "position",
+                          "times": [0, 1], "values": [[0, 0, -1], [0, 1, -1]]}],
+              "events": [{"time": 0.1, "function": "Say", "text": "splash"}]}},
+            "SharkAnim": {"controller": {"name": "SharkAnim",
+              "parameters": [{"name": "Next", "type": "bool"}],
+              "states": [{"name": "Swim", "clip": "Swim"}]}},
             "shark": {"model": {
               "name": "Shark",
               "components": [{"type": "Probe", "fields": {"tag": "root", "peer": "Body/Tail"}},
                              {"type": "AudioSource", "fields": {"clip": "media/roar.wav",
-                                                                "playOnAwake": false}}],
+                                                                "playOnAwake": false}},
+                             {"type": "Animator", "fields": {"controller": "SharkAnim"}}],
               "children": [{"name": "Body",
                 "components": [{"type": "MeshFilter", "fields": {"mesh": "Cube"}},
                                {"type": "MeshRenderer", "fields": {"sharedMaterial": "SharkSkin"}}],
@@ -70,6 +80,7 @@ struct BundleFixture {
         Transform::Register(r);
         WorldClasses::Register(r);
         MediaClasses::Register(r);
+        AnimClasses::Register(r);
     }
 };
 

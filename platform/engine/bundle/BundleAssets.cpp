@@ -1,5 +1,9 @@
 #include "platform/engine/bundle/BundleAssets.h"
 
+#include "platform/engine/anim/AnimationClipJson.h"
+#include "platform/engine/anim/AnimatorController.h"
+#include "platform/engine/anim/AnimatorControllerJson.h"
+#include "platform/engine/bundle/BundleEventCheck.h"
 #include "platform/engine/bundle/BundleFormat.h"
 #include "platform/engine/core/SceneLoader.h"
 #include "platform/engine/world/Material.h"
@@ -7,36 +11,65 @@
 
 namespace wl {
 
+namespace {
+// Clips are named by controllers only, never by a field.
+constexpr const char* kClipKind = "AnimationClip";
+}  // namespace
+
 BundleAssets::BundleAssets(std::string source, BundleContents contents)
     : source_(std::move(source)), contents_(std::move(contents)) {}
 
 void BundleAssets::Prepare(std::vector<std::string>& problems) {
     using Kind = BundleDocument::Kind;
-    // Named assets first, so models find them whatever the order of the document.
-    for (const BundleDocument::Asset& a : contents_.document.assets) {
-        const std::string what = "asset '" + a.name + "': ";
-        switch (a.kind) {
-            case Kind::Material: {
-                auto m = MaterialFile::FromJson(
-                    a.value, [this](const std::string& n) { return Texture(n); }, true);
-                if (!m)
-                    problems.push_back(what + m.error());
-                else
-                    named_[a.name] = {Material::kResourceKind,
-                                      std::make_shared<Material>(std::move(*m))};
-                break;
-            }
-            case Kind::Controller:
-            case Kind::Clip:
-                problems.push_back(what + "this build reads no " +
-                                   BundleDocument::KindName(a.kind) + " assets");
-                break;
-            case Kind::Model:
-                break;
+    // What others name comes first, whatever the order of the document: clips (controllers
+    // name them), then controllers and materials (models name them), then the models.
+    for (Kind pass : {Kind::Clip, Kind::Controller, Kind::Material, Kind::Model})
+        for (const BundleDocument::Asset& a : contents_.document.assets)
+            if (a.kind == pass) PrepareAsset(a, problems);
+}
+
+std::shared_ptr<const AnimationClip> BundleAssets::Clip(const std::string& name) const {
+    auto it = named_.find(name);
+    if (it == named_.end() || it->second.kind != kClipKind) return nullptr;
+    return std::static_pointer_cast<AnimationClip>(it->second.value);
+}
+
+void BundleAssets::PrepareAsset(const BundleDocument::Asset& a,
+                                std::vector<std::string>& problems) {
+    using Kind = BundleDocument::Kind;
+    const std::string what = "asset '" + a.name + "': ";
+    switch (a.kind) {
+        case Kind::Clip: {
+            auto clip = AnimationClipJson::Read(a.value, a.name);
+            if (!clip)
+                problems.push_back(what + clip.error());
+            else
+                named_[a.name] = {kClipKind, std::make_shared<AnimationClip>(std::move(*clip))};
+            break;
         }
+        case Kind::Controller: {
+            auto controller = AnimatorControllerJson::Read(
+                a.value, [this](const std::string& n) { return Clip(n); });
+            if (!controller)
+                problems.push_back(what + controller.error());
+            else
+                named_[a.name] = {AnimatorController::kResourceKind, *controller};
+            break;
+        }
+        case Kind::Material: {
+            auto m = MaterialFile::FromJson(
+                a.value, [this](const std::string& n) { return Texture(n); }, true);
+            if (!m)
+                problems.push_back(what + m.error());
+            else
+                named_[a.name] = {Material::kResourceKind,
+                                  std::make_shared<Material>(std::move(*m))};
+            break;
+        }
+        case Kind::Model:
+            PrepareModel(a, problems);
+            break;
     }
-    for (const BundleDocument::Asset& a : contents_.document.assets)
-        if (a.kind == Kind::Model) PrepareModel(a, problems);
 }
 
 void BundleAssets::PrepareModel(const BundleDocument::Asset& a,
@@ -53,7 +86,10 @@ void BundleAssets::PrepareModel(const BundleDocument::Asset& a,
     options.quiet = true;  // the load reports them
     auto built = SceneLoader::Build(list, source_ + ": " + what, options);
     for (const std::string& e : built.errors) problems.push_back(what + ": " + e);
-    if (built.errors.empty()) models_[a.name] = std::move(list);
+    const size_t before = problems.size();
+    for (const auto& root : built.roots) BundleEventCheck::Check(*root, problems);
+    for (size_t i = before; i < problems.size(); ++i) problems[i] = what + ": " + problems[i];
+    if (problems.size() == before && built.errors.empty()) models_[a.name] = std::move(list);
 }
 
 std::shared_ptr<void> BundleAssets::Get(std::string_view kind, const std::string& name, Maker make,

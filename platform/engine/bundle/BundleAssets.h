@@ -13,6 +13,8 @@
 
 namespace wl {
 
+struct AnimationClip;
+
 // A loaded bundle's assets on the main thread: the named assets made from the document
 // (materials, controllers, clips), the model trees kept for building, and the resources made
 // from media entries the first time a field names them. What a bundle holds is freed with it
@@ -32,6 +34,8 @@ public:
     const nlohmann::json* Model(const std::string& name) const;
     // A picture the bundle holds, as a texture; failure when there is none of that name.
     Result<TextureRef> Texture(const std::string& name) const;
+    // A clip asset by name; null when there is none.
+    std::shared_ptr<const AnimationClip> Clip(const std::string& name) const;
     std::vector<std::string> AssetNames() const;
     const std::map<std::string, std::shared_ptr<const std::vector<uint8_t>>>& media() const {
         return contents_.media;
@@ -45,6 +49,7 @@ private:
         std::string kind;  // the resource kind fields ask for ("Material")
         std::shared_ptr<void> value;
     };
+    void PrepareAsset(const BundleDocument::Asset& a, std::vector<std::string>& problems);
     void PrepareModel(const BundleDocument::Asset& a, std::vector<std::string>& problems);
     std::string source_;
     BundleContents contents_;

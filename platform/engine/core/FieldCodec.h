@@ -241,7 +241,9 @@ struct FieldCodec<std::shared_ptr<R>> {
                 return;
             }
         }
-        out = R::LoadResource(name);
+        // Classes with no built-in resources come only from content.
+        if constexpr (requires { R::LoadResource(name); }) out = R::LoadResource(name);
+        else out = nullptr;
         if (!out) ctx.Error("field '" + f + "': resource '" + name + "' not found");
     }
     // Resource classes that can be made from bytes in memory say so with FromMemory.

@@ -94,6 +94,37 @@ TEST_F(BundleLoadFailureTest, EachBadBundleFailsNamingTheFileAndTheReason) {
         {"reference outside the model",
          [] { return Zip([](F f) { f.Model()["components"][0]["fields"]["peer"] = "Ghost"; }); },
          "field 'peer': no object 'Ghost'"},
+        {"unknown operation in an animation event",
+         [] {
+             return Zip([](F f) {
+                 f.document["assets"]["Swim"]["clip"]["events"][0]["function"] = "Bite";
+             });
+         },
+         "model 'shark': object 'Shark': animation event 'Bite' of clip 'Swim' at 0.1 s has "
+         "no receiver taking a text (tried Transform, Probe, AudioSource, Animator)"},
+        {"animation event with an argument its operation does not take",
+         [] {
+             return Zip([](F f) {
+                 auto& e = f.document["assets"]["Swim"]["clip"]["events"][0];
+                 e.erase("text");
+                 e["function"] = "Ping";  // takes nothing: any argument is dropped, so fine
+                 f.document["assets"]["Swim"]["clip"]["events"].push_back(
+                     {{"time", 0.5}, {"function", "Add"}, {"text", "two"}});
+             });
+         },
+         "animation event 'Add' of clip 'Swim' at 0.5 s has no receiver taking a text"},
+        {"controller naming a clip the bundle lacks",
+         [] {
+             return Zip([](F f) {
+                 f.document["assets"]["SharkAnim"]["controller"]["states"][0]["clip"] = "Dive";
+             });
+         },
+         "asset 'SharkAnim': "},
+        {"animator naming a controller the bundle lacks",
+         [] {
+             return Zip([](F f) { f.Model()["components"][2]["fields"]["controller"] = "Other"; });
+         },
+         "field 'controller': resource 'Other' not found"},
         {"absolute entry name", [] { return ZipWithEntry("xetc/a.png", "/etc/a.png"); },
          "entry '/etc/a.png': name is an absolute path"},
         {"parent in an entry name", [] { return ZipWithEntry("xx/up.png", "../up.png"); },

@@ -107,9 +107,11 @@ TEST_F(BundlePackerTest, ValidatingAFileListsAllItsProblems) {
     bytes[ZipFixture::DataOffset(bytes, "media/pic.png") + 5] ^= 1;
     TempDir::Put(dir / "shark", bytes);
     auto problems = BundleValidator::CheckFile(dir / "shark");
-    EXPECT_EQ(problems.size(), 3u);
+    EXPECT_EQ(problems.size(), 4u);
     EXPECT_TRUE(Has(problems, "entry 'media/pic.png': CRC error"));
     EXPECT_TRUE(Has(problems, "unknown class 'Dragon'"));
+    // Without its probe the root's animator has no receiver for the clip's event.
+    EXPECT_TRUE(Has(problems, "animation event 'Say' of clip 'Swim' at 0.1 s has no receiver"));
     EXPECT_TRUE(Has(problems, "Probe has no field 'tagg'"));
 }
 

@@ -114,6 +114,25 @@ TEST_F(AssetBundleTest, InstancesWakeAtOnceStartNextFrameAndResolveInsideTheirTr
     EXPECT_FALSE(Logged("E "));
 }
 
+// The bundle's controller and clip play on the instance: curves move its tail and the clip's
+// event calls an operation of the animator's object.
+TEST_F(AssetBundleTest, AnimatorsPlayTheBundlesControllerAndCallItsEvents) {
+    reader->files["/data/shark"] = BundleFixture::Story().Files();
+    auto bundle = LoadAsync("/data/shark")->assetBundle;
+    ASSERT_NE(bundle, nullptr);
+    Probe::Journal().clear();
+    GameObject* shark = AssetBundle::Instantiate(bundle->LoadAsset("shark"));
+    ASSERT_NE(shark, nullptr);
+    Frames(3);
+    EXPECT_EQ(Count("root:Say splash"), 0u) << "not before 0.1 s";
+    Frames(30);
+    EXPECT_EQ(Count("root:Say splash"), 1u);
+    const float y = shark->Find("Body/Tail")->transform()->localPosition.y;
+    EXPECT_GT(y, 0.3f);
+    EXPECT_LT(y, 0.8f);
+    EXPECT_FALSE(Logged("E "));
+}
+
 TEST_F(AssetBundleTest, UnloadWithObjectsDestroysThemAndLetsGoOfTheMedia) {
     reader->files["/data/shark"] = BundleFixture::Story().Files();
     const size_t aliveBefore = AssetBundle::AliveCount();
