@@ -27,13 +27,16 @@ void FfmpegVideoStream::Close() {
     av_frame_free(&frame_);
     av_frame_free(&rgba_);
     avcodec_free_context(&codec_);
-    avformat_close_input(&format_);
+    FfmpegInput::Close(&format_);
 }
 
-Result<void> FfmpegVideoStream::Open(const std::string& path) {
+Result<void> FfmpegVideoStream::Open(const std::string& path,
+                                     std::shared_ptr<const std::vector<uint8_t>> bytes) {
     Close();
     auto fail = [&path](const std::string& why) { return Failure(path + ": " + why); };
-    if (auto input = FfmpegInput::Open(&format_, path); !input) return fail(input.error());
+    auto input = bytes ? FfmpegInput::OpenMemory(&format_, std::move(bytes))
+                       : FfmpegInput::Open(&format_, path);
+    if (!input) return fail(input.error());
     const AVCodec* decoder = nullptr;
     stream_ = av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
     if (stream_ < 0 || !decoder) return fail("no video track");

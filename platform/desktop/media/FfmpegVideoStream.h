@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/core/Result.h"
 #include "platform/services/RgbaImage.h"
@@ -22,7 +25,9 @@ public:
     FfmpegVideoStream& operator=(const FfmpegVideoStream&) = delete;
 
     // The failure names the file and why.
-    Result<void> Open(const std::string& path);
+    // path names the clip in messages; bytes, when given, are the clip itself (held in memory).
+    Result<void> Open(const std::string& path,
+                      std::shared_ptr<const std::vector<uint8_t>> bytes = nullptr);
     // The next frame in display order; false at the end of the track or on damage.
     bool Next(RgbaImage& out, double& time);
     // Goes back to the key frame at or before t; frames follow from there.

@@ -5,6 +5,8 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/media/AudioClip.h"
 #include "platform/engine/media/AudioSource.h"
+#include "platform/engine/media/VideoClip.h"
+#include "platform/engine/media/VideoPlayer.h"
 #include "platform/engine/world/Material.h"
 #include "platform/engine/world/MeshRenderer.h"
 #include "tests/support/BundleFixture.h"
@@ -112,6 +114,27 @@ TEST_F(AssetBundleTest, InstancesWakeAtOnceStartNextFrameAndResolveInsideTheirTr
     EXPECT_EQ(a->GetComponent<AudioSource>()->clip, bundle->LoadAsset<AudioClip>("media/roar.wav"));
     EXPECT_EQ(bundle->InstanceCount(), 2u);
     EXPECT_FALSE(Logged("E "));
+}
+
+// Videos are read from the bundle's bytes like sounds, never from a file.
+TEST_F(AssetBundleTest, VideosComeFromTheBundlesBytes) {
+    BundleFixture f = BundleFixture::Story();
+    f.media["media/intro.mp4"] = ReadFixture("clip-64x48-10fps-2s.mp4");
+    f.Model()["children"].push_back(
+        {{"name", "Screen"},
+         {"components",
+          {{{"type", "VideoPlayer"},
+            {"fields", {{"clip", "media/intro.mp4"}, {"playOnAwake", false}}}}}}});
+    reader->files["/data/shark"] = f.Files();
+    auto bundle = LoadAsync("/data/shark")->assetBundle;
+    ASSERT_NE(bundle, nullptr);
+    auto video = bundle->LoadAsset<VideoClip>("media/intro.mp4");
+    ASSERT_NE(video, nullptr);
+    EXPECT_EQ(video->width, 64);
+    EXPECT_NEAR(video->duration, 2, 0.05);
+    EXPECT_TRUE(video->file.empty());
+    GameObject* shark = AssetBundle::Instantiate(bundle->LoadAsset("shark"));
+    EXPECT_EQ(shark->Find("Screen")->GetComponent<VideoPlayer>()->clip, video);
 }
 
 // The bundle's controller and clip play on the instance: curves move its tail and the clip's
