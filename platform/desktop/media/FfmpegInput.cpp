@@ -20,7 +20,7 @@ struct MemoryReader {
     int64_t pos = 0;
 };
 
-int ReadPacket(void* opaque, uint8_t* buf, int size) {
+int ReadFromMemory(void* opaque, uint8_t* buf, int size) {
     auto* r = static_cast<MemoryReader*>(opaque);
     const auto total = static_cast<int64_t>(r->bytes->size());
     if (r->pos >= total) return AVERROR_EOF;
@@ -30,7 +30,7 @@ int ReadPacket(void* opaque, uint8_t* buf, int size) {
     return n;
 }
 
-int64_t Seek(void* opaque, int64_t offset, int whence) {
+int64_t SeekInMemory(void* opaque, int64_t offset, int whence) {
     auto* r = static_cast<MemoryReader*>(opaque);
     const auto total = static_cast<int64_t>(r->bytes->size());
     if (whence & AVSEEK_SIZE) return total;
@@ -53,21 +53,21 @@ int64_t Seek(void* opaque, int64_t offset, int whence) {
 }
 
 // The readers and their options: the mp4 family only.
-AVDictionary* Options() {
+AVDictionary* Mp4OnlyOptions() {
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);
     av_dict_set(&options, "format_whitelist", "mov,mp4,m4a,3gp,3g2,mj2", 0);
     return options;
 }
 
-void FreeReader(AVIOContext** io) {
+void FreeMemoryReader(AVIOContext** io) {
     if (!*io) return;
     delete static_cast<MemoryReader*>((*io)->opaque);
     av_freep(&(*io)->buffer);
     avio_context_free(io);
 }
 
-Result<void> Probe(AVFormatContext** format) {
+Result<void> ProbeStreams(AVFormatContext** format) {
     int rc = avformat_find_stream_info(*format, nullptr);
     if (rc < 0) {
         FfmpegInput::Close(format);
@@ -79,12 +79,12 @@ Result<void> Probe(AVFormatContext** format) {
 
 Result<void> FfmpegInput::Open(AVFormatContext** format, const std::string& path) {
     const AVInputFormat* mp4 = av_find_input_format("mp4");
-    AVDictionary* options = Options();
+    AVDictionary* options = Mp4OnlyOptions();
     // The file must be an MP4 on its face, so the QuickTime reader sees only what it knows.
     int rc = avformat_open_input(format, path.c_str(), mp4, &options);
     av_dict_free(&options);
     if (rc < 0) return Failure(ErrorText(rc));
-    return Probe(format);
+    return ProbeStreams(format);
 }
 
 Result<void> FfmpegInput::OpenMemory(AVFormatContext** format,
@@ -93,7 +93,7 @@ Result<void> FfmpegInput::OpenMemory(AVFormatContext** format,
     auto* buffer = static_cast<unsigned char*>(av_malloc(kReadBuffer));
     if (!buffer) return Failure("out of memory");
     auto* reader = new MemoryReader{std::move(bytes), 0};
-    AVIOContext* io = avio_alloc_context(buffer, kReadBuffer, 0, reader, ReadPacket, nullptr, Seek);
+    AVIOContext* io = avio_alloc_context(buffer, kReadBuffer, 0, reader, ReadFromMemory, nullptr, SeekInMemory);
     if (!io) {
         av_free(buffer);
         delete reader;
@@ -101,27 +101,27 @@ Result<void> FfmpegInput::OpenMemory(AVFormatContext** format,
     }
     *format = avformat_alloc_context();
     if (!*format) {
-        FreeReader(&io);
+        FreeMemoryReader(&io);
         return Failure("out of memory");
     }
     (*format)->pb = io;
     (*format)->flags |= AVFMT_FLAG_CUSTOM_IO;
-    AVDictionary* options = Options();
+    AVDictionary* options = Mp4OnlyOptions();
     int rc = avformat_open_input(format, nullptr, av_find_input_format("mp4"), &options);
     av_dict_free(&options);
     if (rc < 0) {
         // A failed open frees the context but never a reader it was given.
-        FreeReader(&io);
+        FreeMemoryReader(&io);
         return Failure(ErrorText(rc));
     }
-    return Probe(format);
+    return ProbeStreams(format);
 }
 
 void FfmpegInput::Close(AVFormatContext** format) {
     if (!*format) return;
     AVIOContext* io = ((*format)->flags & AVFMT_FLAG_CUSTOM_IO) ? (*format)->pb : nullptr;
     avformat_close_input(format);
-    FreeReader(&io);
+    FreeMemoryReader(&io);
 }
 
 std::string FfmpegInput::ErrorText(int code) {
