@@ -2,9 +2,7 @@
 
 #include "platform/desktop/bundle/ZipArchiveReader.h"
 #include "platform/engine/bundle/AssetBundle.h"
-#include "platform/engine/ui/UiClasses.h"
-#include "tests/support/BundleFixture.h"
-#include "tests/support/EngineTestSupport.h"
+#include "tests/support/BundleTestSupport.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ZipFixture.h"
 
@@ -12,23 +10,8 @@ namespace wl::test {
 namespace {
 
 // Real zip files through the desktop's reader and the asynchronous load the app uses.
-class BundleLoadFailureTest : public EngineTest {
+class BundleLoadFailureTest : public BundleTest<ZipArchiveReader> {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        BundleFixture::RegisterClasses();
-        UiClasses::Register(Registry::Instance());
-        ArchiveReader::Install(std::make_shared<ZipArchiveReader>());
-    }
-    void TearDown() override {
-        ArchiveReader::Install(nullptr);
-        EngineTest::TearDown();
-    }
-    std::shared_ptr<AssetBundleCreateRequest> Load(const std::string& path) {
-        auto request = AssetBundle::LoadFromFileAsync(path);
-        for (int i = 0; i < 2000 && !request->isDone; ++i) Frames(1);
-        return request;
-    }
     TempDir dir;
 };
 

@@ -7,8 +7,7 @@
 #include "platform/engine/bundle/AssetBundle.h"
 #include "platform/engine/core/Resources.h"
 #include "platform/engine/media/AudioClip.h"
-#include "tests/support/BundleFixture.h"
-#include "tests/support/EngineTestSupport.h"
+#include "tests/support/BundleTestSupport.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ZipFixture.h"
 
@@ -42,22 +41,12 @@ uint64_t BytesInUse() {
     return m.uordblks + m.hblkhd;
 }
 
-class BundleMemoryTest : public EngineTest {
+class BundleMemoryTest : public BundleTest<ZipArchiveReader> {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        BundleFixture::RegisterClasses();
-        ArchiveReader::Install(std::make_shared<ZipArchiveReader>());
-    }
-    void TearDown() override {
-        ArchiveReader::Install(nullptr);
-        EngineTest::TearDown();
-    }
     // One round as a story placement does it: load, build the model, show it a frame, then
     // unload with its objects, let the frame end and release what nothing holds.
     void Round(const std::string& path) {
-        auto request = AssetBundle::LoadFromFileAsync(path);
-        for (int i = 0; i < 2000 && !request->isDone; ++i) Frames(1);
+        auto request = Load(path);
         ASSERT_NE(request->assetBundle, nullptr) << request->error;
         auto bundle = request->assetBundle;
         request.reset();

@@ -4,9 +4,7 @@
 #include "platform/desktop/bundle/ZipArchiveReader.h"
 #include "platform/engine/bundle/AssetBundle.h"
 #include "platform/engine/bundle/BundleValidator.h"
-#include "platform/engine/ui/UiClasses.h"
-#include "tests/support/BundleFixture.h"
-#include "tests/support/EngineTestSupport.h"
+#include "tests/support/BundleTestSupport.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ZipFixture.h"
 
@@ -15,18 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class BundlePackerTest : public EngineTest {
+class BundlePackerTest : public BundleTest<ZipArchiveReader> {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        BundleFixture::RegisterClasses();
-        UiClasses::Register(Registry::Instance());
-        ArchiveReader::Install(std::make_shared<ZipArchiveReader>());
-    }
-    void TearDown() override {
-        ArchiveReader::Install(nullptr);
-        EngineTest::TearDown();
-    }
     // Writes a fixture's files as a source folder.
     std::string Source(const BundleFixture& f) {
         const std::string src = dir / "src";

@@ -9,35 +9,17 @@
 #include "platform/engine/media/VideoPlayer.h"
 #include "platform/engine/world/Material.h"
 #include "platform/engine/world/MeshRenderer.h"
-#include "tests/support/BundleFixture.h"
-#include "tests/support/EngineTestSupport.h"
+#include "tests/support/BundleTestSupport.h"
 
 namespace wl::test {
 namespace {
 
-class AssetBundleTest : public EngineTest {
+class AssetBundleTest : public BundleTest<MemoryArchiveReader> {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        BundleFixture::RegisterClasses();
-        reader = std::make_shared<MemoryArchiveReader>();
-        ArchiveReader::Install(reader);
-    }
-    void TearDown() override {
-        ArchiveReader::Install(nullptr);
-        EngineTest::TearDown();
-    }
-    // Starts an async load and runs frames until it is done (bounded).
-    std::shared_ptr<AssetBundleCreateRequest> LoadAsync(const std::string& path) {
-        auto request = AssetBundle::LoadFromFileAsync(path);
-        for (int i = 0; i < 600 && !request->isDone; ++i) Frames(1);
-        return request;
-    }
     size_t Count(const std::string& entry) const {
         return static_cast<size_t>(
             std::count(Probe::Journal().begin(), Probe::Journal().end(), entry));
     }
-    std::shared_ptr<MemoryArchiveReader> reader;
 };
 
 TEST_F(AssetBundleTest, LoadsOnAWorkerAndFinishesOnTheMainThread) {
@@ -62,7 +44,7 @@ TEST_F(AssetBundleTest, LoadsOnAWorkerAndFinishesOnTheMainThread) {
 
 TEST_F(AssetBundleTest, AssetsLoadByNameAndKind) {
     reader->files["/data/shark"] = BundleFixture::Story(1600).Files();
-    auto bundle = LoadAsync("/data/shark")->assetBundle;
+    auto bundle = Load("/data/shark")->assetBundle;
     ASSERT_NE(bundle, nullptr);
     EXPECT_NE(bundle->LoadAsset("shark"), nullptr);
     EXPECT_EQ(bundle->LoadAsset("Shark"), nullptr) << "by asset name, not object name";
@@ -81,7 +63,7 @@ TEST_F(AssetBundleTest, AssetsLoadByNameAndKind) {
 
 TEST_F(AssetBundleTest, InstancesWakeAtOnceStartNextFrameAndResolveInsideTheirTree) {
     reader->files["/data/shark"] = BundleFixture::Story().Files();
-    auto bundle = LoadAsync("/data/shark")->assetBundle;
+    auto bundle = Load("/data/shark")->assetBundle;
     ASSERT_NE(bundle, nullptr);
     auto model = bundle->LoadAsset("shark");
     auto holder = std::make_unique<GameObject>("ModelRoot");
@@ -126,7 +108,7 @@ TEST_F(AssetBundleTest, VideosComeFromTheBundlesBytes) {
           {{{"type", "VideoPlayer"},
             {"fields", {{"clip", "media/intro.mp4"}, {"playOnAwake", false}}}}}}});
     reader->files["/data/shark"] = f.Files();
-    auto bundle = LoadAsync("/data/shark")->assetBundle;
+    auto bundle = Load("/data/shark")->assetBundle;
     ASSERT_NE(bundle, nullptr);
     auto video = bundle->LoadAsset<VideoClip>("media/intro.mp4");
     ASSERT_NE(video, nullptr);
@@ -141,7 +123,7 @@ TEST_F(AssetBundleTest, VideosComeFromTheBundlesBytes) {
 // event calls an operation of the animator's object.
 TEST_F(AssetBundleTest, AnimatorsPlayTheBundlesControllerAndCallItsEvents) {
     reader->files["/data/shark"] = BundleFixture::Story().Files();
-    auto bundle = LoadAsync("/data/shark")->assetBundle;
+    auto bundle = Load("/data/shark")->assetBundle;
     ASSERT_NE(bundle, nullptr);
     Probe::Journal().clear();
     GameObject* shark = AssetBundle::Instantiate(bundle->LoadAsset("shark"));
@@ -159,7 +141,7 @@ TEST_F(AssetBundleTest, AnimatorsPlayTheBundlesControllerAndCallItsEvents) {
 TEST_F(AssetBundleTest, UnloadWithObjectsDestroysThemAndLetsGoOfTheMedia) {
     reader->files["/data/shark"] = BundleFixture::Story().Files();
     const size_t aliveBefore = AssetBundle::AliveCount();
-    auto bundle = LoadAsync("/data/shark")->assetBundle;
+    auto bundle = Load("/data/shark")->assetBundle;
     ASSERT_NE(bundle, nullptr);
     auto model = bundle->LoadAsset("shark");
     Handle<GameObject> first = AssetBundle::Instantiate(model);
@@ -190,7 +172,7 @@ TEST_F(AssetBundleTest, UnloadWithObjectsDestroysThemAndLetsGoOfTheMedia) {
 
 TEST_F(AssetBundleTest, UnloadWithoutObjectsLeavesThemWithWhatTheyUse) {
     reader->files["/data/shark"] = BundleFixture::Story().Files();
-    auto bundle = LoadAsync("/data/shark")->assetBundle;
+    auto bundle = Load("/data/shark")->assetBundle;
     ASSERT_NE(bundle, nullptr);
     Handle<GameObject> shark = AssetBundle::Instantiate(bundle->LoadAsset("shark"));
     bundle->Unload(false);
@@ -202,7 +184,7 @@ TEST_F(AssetBundleTest, UnloadWithoutObjectsLeavesThemWithWhatTheyUse) {
 
 // A failed load is a null bundle and a line naming the file and why, on the main thread.
 TEST_F(AssetBundleTest, AFileThatIsNotThereGivesNoBundleAndSaysSo) {
-    auto request = LoadAsync("/data/none");
+    auto request = Load("/data/none");
     ASSERT_TRUE(request->isDone);
     EXPECT_EQ(request->assetBundle, nullptr);
     EXPECT_EQ(request->error, "no such file");
