@@ -21,6 +21,14 @@ public:
         return *built;
     }
 
+    // The bytes with entry `placeholder` (written as one) renamed to `name`, a name no writer
+    // would take; both are of one length.
+    std::string BytesRenaming(const std::string& placeholder, const std::string& name) const {
+        std::string b = Bytes();
+        Rename(b, placeholder, name);
+        return b;
+    }
+
     // Every header's copy of entry name `from` becomes `to` (same length).
     static void Rename(std::string& zip, const std::string& from, const std::string& to) {
         if (from.size() != to.size()) throw std::logic_error("names differ in length");

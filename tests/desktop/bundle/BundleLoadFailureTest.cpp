@@ -27,13 +27,10 @@ std::string Zip(const std::function<void(BundleFixture&)>& change) {
 // Zip bytes of the story with one more media entry whose name the writer is given as a
 // placeholder of the same length and the case then puts in place.
 std::string ZipWithEntry(const std::string& placeholder, const std::string& name) {
-    BundleFixture f = BundleFixture::Story();
     ZipFixture z;
-    z.files = f.Files();
+    z.files = BundleFixture::Story().Files();
     z.files[placeholder] = "x";
-    std::string bytes = z.Bytes();
-    ZipFixture::Rename(bytes, placeholder, name);
-    return bytes;
+    return z.BytesRenaming(placeholder, name);
 }
 
 // Every way a story file can be bad gives no bundle, and one error line naming the file and

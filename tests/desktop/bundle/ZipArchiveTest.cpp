@@ -23,6 +23,13 @@ std::string Noise(size_t n, uint32_t seed = 7) {
     return s;
 }
 
+// A zip of one entry called `name`, written under a placeholder of its length.
+std::string OneEntryNamed(const std::string& placeholder, const std::string& name) {
+    ZipFixture z;
+    z.files = {{placeholder, "x"}};
+    return z.BytesRenaming(placeholder, name);
+}
+
 // Opens, lists, and reads every file entry: the first problem met, or "" when all is well.
 std::string FirstProblem(const std::string& zip, const ArchiveLimits& limits = {}) {
     auto opened = ZipArchive::OpenBytes(zip, limits);
@@ -82,53 +89,23 @@ TEST(ZipArchiveTest, DamagedArchivesAreRefusedWithTheReason) {
     fewEntries.maxEntries = 2;
     const std::vector<Case> cases = {
         {"absolute name",
-         [] {
-             ZipFixture z;
-             z.files = {{"xetc/passwd", "x"}};
-             std::string b = z.Bytes();
-             ZipFixture::Rename(b, "xetc/passwd", "/etc/passwd");
-             return b;
-         },
+         [] { return OneEntryNamed("xetc/passwd", "/etc/passwd"); },
          {},
          "list: entry '/etc/passwd': name is an absolute path"},
         {"drive letter",
-         [] {
-             ZipFixture z;
-             z.files = {{"C_x.png", "x"}};
-             std::string b = z.Bytes();
-             ZipFixture::Rename(b, "C_x.png", "C:x.png");
-             return b;
-         },
+         [] { return OneEntryNamed("C_x.png", "C:x.png"); },
          {},
          "name is an absolute path"},
         {"parent part",
-         [] {
-             ZipFixture z;
-             z.files = {{"aa/evil.txt", "x"}};
-             std::string b = z.Bytes();
-             ZipFixture::Rename(b, "aa/evil.txt", "../evil.txt");
-             return b;
-         },
+         [] { return OneEntryNamed("aa/evil.txt", "../evil.txt"); },
          {},
          "list: entry '../evil.txt': name holds \"..\""},
         {"backslash",
-         [] {
-             ZipFixture z;
-             z.files = {{"media/a.png", "x"}};
-             std::string b = z.Bytes();
-             ZipFixture::Rename(b, "media/a.png", "media\\a.png");
-             return b;
-         },
+         [] { return OneEntryNamed("media/a.png", "media\\a.png"); },
          {},
          "name holds a backslash"},
         {"control character",
-         [] {
-             ZipFixture z;
-             z.files = {{"ab.png", "x"}};
-             std::string b = z.Bytes();
-             ZipFixture::Rename(b, "ab.png", std::string("a\n.png"));
-             return b;
-         },
+         [] { return OneEntryNamed("ab.png", "a\n.png"); },
          {},
          "entry 'a\\x0a.png': name is not printable UTF-8"},
         {"dot part",
