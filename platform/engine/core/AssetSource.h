@@ -7,6 +7,8 @@
 
 namespace wl {
 
+class GameObject;
+
 // Assets that come with what is being built (a story bundle's own materials, pictures, sounds,
 // videos, controllers): a field that names a resource looks here before the built-in
 // resources. Main thread only.
@@ -24,6 +26,9 @@ public:
     // it has, but not as that kind or not readable as one.
     virtual std::shared_ptr<void> Get(std::string_view kind, const std::string& name, Maker make,
                                       std::string& error) = 0;
+    // A new object tree of the model file of that name (a bundle's glTF entry), not yet in any
+    // scene; null with error set when there is none or it does not read.
+    virtual std::unique_ptr<GameObject> BuildModel(const std::string& name, std::string& error);
 };
 
 }  // namespace wl

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/engine/core/AssetPaths.h"
+#include "platform/engine/core/AssetSource.h"
 #include "platform/engine/core/PrefabOverrides.h"
 #include "platform/engine/core/Registry.h"
 #include "platform/engine/core/Scene.h"
@@ -74,8 +75,8 @@ std::unique_ptr<GameObject> BuildPrefab(const nlohmann::json& j, BuildState& b, 
 }
 
 // Keys of an object entry and of a component entry.
-constexpr std::string_view kObjectKeys[] = {"name",      "active",     "rect",
-                                            "transform", "components", "children"};
+constexpr std::string_view kObjectKeys[] = {"name",       "active",   "rect", "transform",
+                                            "components", "children", "gltf"};
 constexpr std::string_view kComponentKeys[] = {"type", "enabled", "fields"};
 
 template <size_t N>
@@ -134,44 +135,79 @@ void BuildComponent(const nlohmann::json& cj, GameObject& go, const std::string&
     if (cj.contains("fields")) b.pending.push_back({raw, &cj["fields"]});
 }
 
+// Outside content must not reach the end of the stack or of memory.
+bool WithinLimits(BuildState& b, int depth) {
+    if (depth > SceneLoader::kMaxDepth) {
+        b.ctx.Error("objects nest deeper than " + std::to_string(SceneLoader::kMaxDepth));
+        return false;
+    }
+    if (++b.objects > SceneLoader::kMaxObjects) {
+        if (b.objects == SceneLoader::kMaxObjects + 1)
+            b.ctx.Error("more than " + std::to_string(SceneLoader::kMaxObjects) + " objects");
+        return false;
+    }
+    return true;
+}
+
+// What an entry says about go beyond its name: activity, transform, components, children.
+// Below a model's tree (inModel), a child entry that names an object the model made adds to
+// that object instead of making another.
+void Fill(GameObject& go, const nlohmann::json& j, BuildState& b, int depth, int prefabDepth,
+          bool inModel) {
+    const std::string what = "object '" + go.name + "'";
+    if (b.strict) CheckKeys(j, kObjectKeys, what, b.ctx);
+    go.SetActive(FlagAt(j, "active", what, b.ctx));
+    if (j.contains("rect"))
+        b.pending.push_back({go.transform(), &j["rect"]});
+    else if (j.contains("transform"))
+        b.pending.push_back({go.transform(), &j["transform"]});
+    if (const nlohmann::json* components = ArrayAt(j, "components", what, b.ctx))
+        for (const auto& cj : *components) BuildComponent(cj, go, what, b);
+    const nlohmann::json* children = ArrayAt(j, "children", what, b.ctx);
+    if (!children) return;
+    for (const auto& ch : *children) {
+        GameObject* made = nullptr;
+        if (inModel && ch.is_object() && !ch.contains("gltf") && !ch.contains("prefab") &&
+            ch.contains("name") && ch["name"].is_string())
+            made = go.Find(ch["name"].get<std::string>());
+        if (made && made->parent() == &go) {
+            if (WithinLimits(b, depth + 1)) Fill(*made, ch, b, depth + 1, prefabDepth, true);
+        } else if (auto child = BuildObject(ch, b, depth + 1, prefabDepth)) {
+            go.AddChild(std::move(child));
+        }
+    }
+}
+
 std::unique_ptr<GameObject> BuildObject(const nlohmann::json& j, BuildState& b, int depth,
                                         int prefabDepth) {
     if (!j.is_object()) {
         b.ctx.Error("an object entry must be a JSON object");
         return nullptr;
     }
-    // Outside content must not reach the end of the stack or of memory.
-    if (depth > SceneLoader::kMaxDepth) {
-        b.ctx.Error("objects nest deeper than " + std::to_string(SceneLoader::kMaxDepth));
-        return nullptr;
-    }
-    if (++b.objects > SceneLoader::kMaxObjects) {
-        if (b.objects == SceneLoader::kMaxObjects + 1)
-            b.ctx.Error("more than " + std::to_string(SceneLoader::kMaxObjects) + " objects");
-        return nullptr;
-    }
+    if (!WithinLimits(b, depth)) return nullptr;
     if (j.contains("prefab")) {
         if (!b.strict) return BuildPrefab(j, b, depth, prefabDepth);
         b.ctx.Error("built-in prefabs cannot be used here");
         return nullptr;
     }
     std::string name = TextAt(j, "name", "GameObject", "an object", b.ctx);
-    const std::string what = "object '" + name + "'";
-    if (b.strict) CheckKeys(j, kObjectKeys, what, b.ctx);
-    bool rect = j.contains("rect");
-    auto go = std::make_unique<GameObject>(name, rect);
-    go->SetActive(FlagAt(j, "active", what, b.ctx));
-    if (rect)
-        b.pending.push_back({go->transform(), &j["rect"]});
-    else if (j.contains("transform"))
-        b.pending.push_back({go->transform(), &j["transform"]});
-    if (const nlohmann::json* components = ArrayAt(j, "components", what, b.ctx))
-        for (const auto& cj : *components) BuildComponent(cj, *go, what, b);
-    if (const nlohmann::json* children = ArrayAt(j, "children", what, b.ctx)) {
-        for (const auto& ch : *children)
-            if (auto child = BuildObject(ch, b, depth + 1, prefabDepth))
-                go->AddChild(std::move(child));
+    std::unique_ptr<GameObject> go;
+    bool model = j.contains("gltf");
+    if (model) {
+        // A model's object tree in this entry's place, named and added to as the entry says.
+        const std::string file = TextAt(j, "gltf", "", "object '" + name + "'", b.ctx);
+        std::string error = "glTF models are placed only from bundles";
+        if (AssetSource* assets = b.ctx.assets()) go = assets->BuildModel(file, error);
+        if (!go) {
+            b.ctx.Error("object '" + name + "': " + error);
+            return nullptr;
+        }
+        if (j.contains("name")) go->name = name;
+        if (j.contains("rect")) b.ctx.Error("object '" + go->name + "': a model has no \"rect\"");
+    } else {
+        go = std::make_unique<GameObject>(name, j.contains("rect"));
     }
+    Fill(*go, j, b, depth, prefabDepth, model);
     return go;
 }
 

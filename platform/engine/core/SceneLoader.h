@@ -18,7 +18,10 @@ namespace wl {
 //    "components": [{"type": "Image", "enabled": true, "fields": {...}}], "children": [...]}
 // An entry {"prefab": "Panels/X", ...} builds assets/prefabs/Panels/X.json in its place; its
 // "name", "active", "rect" and "transform" may be given to replace the prefab's, and
-// "overrides" changes objects inside it (see PrefabOverrides).
+// "overrides" changes objects inside it (see PrefabOverrides). In a bundle, an entry
+// {"gltf": "media/shark.gltf", ...} places the model's own object tree (AssetSource::BuildModel):
+// its "name" and "transform" replace the model root's, its components are added to the root, and
+// a child entry that names a node the model made adds to that node instead of making another.
 // Unknown classes and fields are errors that name them; the rest of the tree still loads.
 // Keys of the wrong type are errors too, and a tree deeper than kMaxDepth or larger than
 // kMaxObjects stops there.
