@@ -31,8 +31,9 @@ DESKTOP = {
     "net": [],
     "bundle": [],
     "media": ["render"],
-    "device": ["render", "media", "net", "bundle"],
-    "script": ["render", "media", "net", "device", "bundle"],
+    "ar": ["render", "media"],
+    "device": ["render", "media", "net", "ar", "bundle"],
+    "script": ["render", "media", "net", "ar", "device", "bundle"],
 }
 DESKTOP_ONLY_HEADERS = re.compile(
     r"^(SDL|curl/|microhttpd|ft2build|freetype|hb|harfbuzz|png|turbojpeg|jpeglib|libav|libsw|"

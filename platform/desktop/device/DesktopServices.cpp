@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/desktop/ar/ArSimulation.h"
 #include "platform/desktop/bundle/ZipArchiveReader.h"
 #include "platform/desktop/net/CurlHttpClient.h"
 #include "platform/desktop/device/DesktopDevice.h"
@@ -38,7 +39,8 @@ MicrophoneSource MicrophoneOf(const DeviceProfile& profile) {
 
 }  // namespace
 
-DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string& dataDir)
+DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string& dataDir,
+                                 const std::string& root)
     : device_(std::make_unique<DesktopDevice>(profile)),
       permissions_(std::make_unique<DesktopPermissions>(profile)),
       settings_(std::make_unique<FileSettingsStore>(dataDir)),
@@ -49,7 +51,10 @@ DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string
       http_(std::make_unique<CurlHttpClient>()),
       microphone_(std::make_unique<DesktopMicrophone>(MicrophoneOf(profile))),
       voiceScript_(std::make_unique<VoiceScript>()),
-      java_(std::make_unique<DesktopJavaBridge>()) {
+      java_(std::make_unique<DesktopJavaBridge>()),
+      ar_(std::make_unique<ArSimulation>(profile.Ar(),
+                                         ArSimulation::Options{root, permissions_.get(), {},
+                                                               profile.Folder()})) {
     DesktopJavaClasses::Context javaContext;
     javaContext.toast = toast_.get();
     javaContext.microphone = microphone_.get();
@@ -62,6 +67,9 @@ DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string
     Services::toast = toast_.get();
     Services::network = probe_.get();
     Services::http = http_.get();
+    Services::arLayer = &ar_->layer();
+    Services::makerAr = &ar_->maker();
+    Services::arCamera = ar_.get();
     ArchiveReader::Install(std::make_shared<ZipArchiveReader>());
     Services::microphone = microphone_.get();
     Services::java = java_.get();
@@ -78,6 +86,9 @@ DesktopServices::~DesktopServices() {
     Services::toast = nullptr;
     Services::network = nullptr;
     Services::http = nullptr;
+    Services::arLayer = nullptr;
+    Services::makerAr = nullptr;
+    Services::arCamera = nullptr;
     ArchiveReader::Install(nullptr);
     Services::microphone = nullptr;
     Services::java = nullptr;

@@ -1,13 +1,15 @@
 #include "platform/desktop/media/FfmpegInput.h"
 
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+
 extern "C" {
+#include <libavdevice/avdevice.h>
 #include <libavformat/avformat.h>
 #include <libavutil/dict.h>
 #include <libavutil/mem.h>
 }
-
-#include <algorithm>
-#include <cstring>
 
 namespace wl {
 
@@ -36,23 +38,17 @@ int64_t SeekInMemory(void* opaque, int64_t offset, int whence) {
     if (whence & AVSEEK_SIZE) return total;
     int64_t to = offset;
     switch (whence & ~AVSEEK_FORCE) {
-        case SEEK_SET:
-            break;
-        case SEEK_CUR:
-            to = r->pos + offset;
-            break;
-        case SEEK_END:
-            to = total + offset;
-            break;
-        default:
-            return AVERROR(EINVAL);
+        case SEEK_SET: break;
+        case SEEK_CUR: to = r->pos + offset; break;
+        case SEEK_END: to = total + offset; break;
+        default: return AVERROR(EINVAL);
     }
     if (to < 0 || to > total) return AVERROR(EINVAL);
     r->pos = to;
     return to;
 }
 
-// The readers and their options: the mp4 family only.
+// The readers and their options: the mp4 family only, local files only.
 AVDictionary* Mp4OnlyOptions() {
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);
@@ -67,8 +63,10 @@ void FreeMemoryReader(AVIOContext** io) {
     avio_context_free(io);
 }
 
-Result<void> ProbeStreams(AVFormatContext** format) {
-    int rc = avformat_find_stream_info(*format, nullptr);
+// After avformat_open_input answered rc: the streams are looked at, or the input is closed.
+Result<void> ProbeOpened(AVFormatContext** format, int rc) {
+    if (rc < 0) return Failure(FfmpegInput::ErrorText(rc));
+    rc = avformat_find_stream_info(*format, nullptr);
     if (rc < 0) {
         FfmpegInput::Close(format);
         return Failure(FfmpegInput::ErrorText(rc));
@@ -81,10 +79,9 @@ Result<void> FfmpegInput::Open(AVFormatContext** format, const std::string& path
     const AVInputFormat* mp4 = av_find_input_format("mp4");
     AVDictionary* options = Mp4OnlyOptions();
     // The file must be an MP4 on its face, so the QuickTime reader sees only what it knows.
-    int rc = avformat_open_input(format, path.c_str(), mp4, &options);
+    const int rc = avformat_open_input(format, path.c_str(), mp4, &options);
     av_dict_free(&options);
-    if (rc < 0) return Failure(ErrorText(rc));
-    return ProbeStreams(format);
+    return ProbeOpened(format, rc);
 }
 
 Result<void> FfmpegInput::OpenMemory(AVFormatContext** format,
@@ -93,7 +90,8 @@ Result<void> FfmpegInput::OpenMemory(AVFormatContext** format,
     auto* buffer = static_cast<unsigned char*>(av_malloc(kReadBuffer));
     if (!buffer) return Failure("out of memory");
     auto* reader = new MemoryReader{std::move(bytes), 0};
-    AVIOContext* io = avio_alloc_context(buffer, kReadBuffer, 0, reader, ReadFromMemory, nullptr, SeekInMemory);
+    AVIOContext* io =
+        avio_alloc_context(buffer, kReadBuffer, 0, reader, ReadFromMemory, nullptr, SeekInMemory);
     if (!io) {
         av_free(buffer);
         delete reader;
@@ -107,14 +105,14 @@ Result<void> FfmpegInput::OpenMemory(AVFormatContext** format,
     (*format)->pb = io;
     (*format)->flags |= AVFMT_FLAG_CUSTOM_IO;
     AVDictionary* options = Mp4OnlyOptions();
-    int rc = avformat_open_input(format, nullptr, av_find_input_format("mp4"), &options);
+    const int rc = avformat_open_input(format, nullptr, av_find_input_format("mp4"), &options);
     av_dict_free(&options);
     if (rc < 0) {
         // A failed open frees the context but never a reader it was given.
         FreeMemoryReader(&io);
         return Failure(ErrorText(rc));
     }
-    return ProbeStreams(format);
+    return ProbeOpened(format, rc);
 }
 
 void FfmpegInput::Close(AVFormatContext** format) {
@@ -122,6 +120,14 @@ void FfmpegInput::Close(AVFormatContext** format) {
     AVIOContext* io = ((*format)->flags & AVFMT_FLAG_CUSTOM_IO) ? (*format)->pb : nullptr;
     avformat_close_input(format);
     FreeMemoryReader(&io);
+}
+
+Result<void> FfmpegInput::OpenDevice(AVFormatContext** format, const std::string& device) {
+    static std::once_flag registered;
+    std::call_once(registered, [] { avdevice_register_all(); });
+    const AVInputFormat* v4l2 = av_find_input_format("video4linux2");
+    if (!v4l2) return Failure("this FFmpeg has no V4L2 input");
+    return ProbeOpened(format, avformat_open_input(format, device.c_str(), v4l2, nullptr));
 }
 
 std::string FfmpegInput::ErrorText(int code) {

@@ -10,7 +10,7 @@ struct AVFormatContext;
 
 namespace wl {
 
-// Opens a clip for FFmpeg the way untrusted downloads need: local files only, read as
+// Opens a clip file for FFmpeg the way untrusted downloads need: local files only, read as
 // MP4/QuickTime only, so a text or playlist file cannot reach FFmpeg's other readers. A clip
 // held in memory (a bundle's video) is read straight from its bytes, never written out.
 class FfmpegInput {
@@ -20,8 +20,10 @@ public:
     // The same for bytes in memory, which the opened input keeps alive until Close.
     static Result<void> OpenMemory(AVFormatContext** format,
                                    std::shared_ptr<const std::vector<uint8_t>> bytes);
-    // Closes either kind (a memory input's reader too) and sets *format to null.
+    // Closes any kind (a memory input's reader too) and sets *format to null.
     static void Close(AVFormatContext** format);
+    // A V4L2 capture device (/dev/videoN only) through libavdevice.
+    static Result<void> OpenDevice(AVFormatContext** format, const std::string& device);
     static std::string ErrorText(int code);
 };
 

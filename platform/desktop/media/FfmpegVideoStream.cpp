@@ -33,10 +33,21 @@ void FfmpegVideoStream::Close() {
 Result<void> FfmpegVideoStream::Open(const std::string& path,
                                      std::shared_ptr<const std::vector<uint8_t>> bytes) {
     Close();
-    auto fail = [&path](const std::string& why) { return Failure(path + ": " + why); };
     auto input = bytes ? FfmpegInput::OpenMemory(&format_, std::move(bytes))
                        : FfmpegInput::Open(&format_, path);
-    if (!input) return fail(input.error());
+    if (!input) return Failure(path + ": " + input.error());
+    return SetUp(path);
+}
+
+Result<void> FfmpegVideoStream::OpenDevice(const std::string& device) {
+    Close();
+    if (auto input = FfmpegInput::OpenDevice(&format_, device); !input)
+        return Failure(device + ": " + input.error());
+    return SetUp(device);
+}
+
+Result<void> FfmpegVideoStream::SetUp(const std::string& path) {
+    auto fail = [&path](const std::string& why) { return Failure(path + ": " + why); };
     const AVCodec* decoder = nullptr;
     stream_ = av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
     if (stream_ < 0 || !decoder) return fail("no video track");
