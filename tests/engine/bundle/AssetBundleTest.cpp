@@ -192,6 +192,22 @@ TEST_F(AssetBundleTest, AFileThatIsNotThereGivesNoBundleAndSaysSo) {
     EXPECT_TRUE(Logged("E AssetBundle /data/none not loaded: 1 problem(s)"));
 }
 
+// A scene change (the engine's reset) in the middle of a load drops the request's finishing
+// task; the worker ends alone and frees what it read, and nothing is called late.
+TEST_F(AssetBundleTest, AResetDuringALoadDropsItCleanly) {
+    reader->files["/data/shark"] = BundleFixture::Story(1 << 18).Files();
+    const size_t aliveBefore = AssetBundle::AliveCount();
+    std::weak_ptr<AssetBundleCreateRequest> watched;
+    {
+        auto request = AssetBundle::LoadFromFileAsync("/data/shark");
+        watched = request;
+        Engine::Instance().Reset();
+    }
+    Frames(30);
+    EXPECT_TRUE(watched.expired()) << "only the dropped task held it";
+    EXPECT_EQ(AssetBundle::AliveCount(), aliveBefore);
+}
+
 TEST_F(AssetBundleTest, WithoutAnInstalledReaderNothingLoads) {
     ArchiveReader::Install(nullptr);
     std::vector<std::string> problems;
