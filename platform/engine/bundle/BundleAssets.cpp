@@ -5,9 +5,11 @@
 #include "platform/engine/anim/AnimatorControllerJson.h"
 #include "platform/engine/bundle/BundleEventCheck.h"
 #include "platform/engine/bundle/BundleFormat.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/SceneLoader.h"
 #include "platform/engine/world/Material.h"
 #include "platform/engine/world/MaterialFile.h"
+#include "platform/engine/world/Mesh.h"
 
 namespace wl {
 
@@ -28,7 +30,17 @@ void BundleAssets::Prepare(std::vector<std::string>& problems) {
             if (a.kind == pass) PrepareAsset(a, problems);
 }
 
+std::pair<std::string, std::string> BundleAssets::SplitInside(const std::string& name) {
+    const size_t hash = name.find('#');
+    if (hash == std::string::npos) return {};
+    return {name.substr(0, hash), name.substr(hash + 1)};
+}
+
 std::shared_ptr<const AnimationClip> BundleAssets::Clip(const std::string& name) const {
+    if (auto [file, inside] = SplitInside(name); !file.empty()) {
+        auto model = contents_.models.find(file);
+        return model == contents_.models.end() ? nullptr : model->second->FindAnimation(inside);
+    }
     auto it = named_.find(name);
     if (it == named_.end() || it->second.kind != kClipKind) return nullptr;
     return std::static_pointer_cast<AnimationClip>(it->second.value);
@@ -102,6 +114,7 @@ std::shared_ptr<void> BundleAssets::Get(std::string_view kind, const std::string
     }
     if (auto m = made_.find(std::make_pair(std::string(kind), name)); m != made_.end())
         return m->second;
+    if (kind == Mesh::kResourceKind && !SplitInside(name).first.empty()) return MeshOf(name, error);
     auto media = contents_.media.find(name);
     if (media == contents_.media.end()) return nullptr;
     const BundleFormat::Media has = BundleFormat::MediaOf(name);
@@ -124,6 +137,45 @@ std::shared_ptr<void> BundleAssets::Get(std::string_view kind, const std::string
     return made;
 }
 
+// A glTF mesh by "file#mesh": its one primitive's mesh, or its primitives joined into one (what
+// a mesh collider wants: every triangle).
+std::shared_ptr<void> BundleAssets::MeshOf(const std::string& name, std::string& error) {
+    const auto [file, inside] = SplitInside(name);
+    auto model = contents_.models.find(file);
+    if (model == contents_.models.end()) {
+        error = "no glTF model '" + file + "' in the bundle";
+        return nullptr;
+    }
+    const GltfModel::MeshEntry* entry = model->second->FindMesh(inside);
+    if (!entry || entry->primitives.empty()) {
+        error = "glTF model '" + file + "' has no mesh '" + inside + "'";
+        return nullptr;
+    }
+    std::shared_ptr<Mesh> mesh = entry->primitives[0].mesh;
+    if (entry->primitives.size() > 1) {
+        mesh = std::make_shared<Mesh>();
+        mesh->name = entry->name;
+        for (const auto& p : entry->primitives) {
+            const auto base = static_cast<uint32_t>(mesh->positions.size());
+            mesh->positions.insert(mesh->positions.end(), p.mesh->positions.begin(),
+                                   p.mesh->positions.end());
+            for (uint32_t i : p.mesh->indices) mesh->indices.push_back(base + i);
+        }
+    }
+    made_[{std::string(Mesh::kResourceKind), name}] = mesh;
+    return mesh;
+}
+
+std::unique_ptr<GameObject> BundleAssets::BuildModel(const std::string& name, std::string& error) {
+    auto model = contents_.models.find(name);
+    if (model == contents_.models.end()) {
+        error = contents_.media.count(name) ? "bundle media '" + name + "' is not a glTF model"
+                                            : "no glTF model '" + name + "' in the bundle";
+        return nullptr;
+    }
+    return model->second->Instantiate();
+}
+
 const nlohmann::json* BundleAssets::Model(const std::string& name) const {
     auto it = models_.find(name);
     return it == models_.end() ? nullptr : &it->second;
@@ -138,7 +190,7 @@ Result<TextureRef> BundleAssets::Texture(const std::string& name) const {
         if (t.empty()) return Failure("no picture '" + name + "' in the bundle or built in");
         return t;
     }
-    return Failure("pictures inside bundles are not drawn by this build ('" + name + "')");
+    return TextureRef::Encoded(it->second, name);
 }
 
 std::vector<std::string> BundleAssets::AssetNames() const {

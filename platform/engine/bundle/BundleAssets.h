@@ -30,11 +30,13 @@ public:
 
     std::shared_ptr<void> Get(std::string_view kind, const std::string& name, Maker make,
                               std::string& error) override;
+    std::unique_ptr<GameObject> BuildModel(const std::string& name, std::string& error) override;
     // A model's tree as a one-element object list (SceneLoader's input); null when none.
     const nlohmann::json* Model(const std::string& name) const;
     // A picture the bundle holds, as a texture; failure when there is none of that name.
     Result<TextureRef> Texture(const std::string& name) const;
-    // A clip asset by name; null when there is none.
+    // A clip asset by name, or a glTF model's animation ("media/shark.gltf#Swim"); null when
+    // there is none.
     std::shared_ptr<const AnimationClip> Clip(const std::string& name) const;
     std::vector<std::string> AssetNames() const;
     const std::map<std::string, std::shared_ptr<const std::vector<uint8_t>>>& media() const {
@@ -49,6 +51,9 @@ private:
         std::string kind;  // the resource kind fields ask for ("Material")
         std::shared_ptr<void> value;
     };
+    // "media/shark.gltf#Body": the model entry and the name inside it; empty without a '#'.
+    static std::pair<std::string, std::string> SplitInside(const std::string& name);
+    std::shared_ptr<void> MeshOf(const std::string& name, std::string& error);
     void PrepareAsset(const BundleDocument::Asset& a, std::vector<std::string>& problems);
     void PrepareModel(const BundleDocument::Asset& a, std::vector<std::string>& problems);
     std::string source_;

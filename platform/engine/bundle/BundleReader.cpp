@@ -1,6 +1,10 @@
 #include "platform/engine/bundle/BundleReader.h"
 
+#include <filesystem>
+
 #include "platform/engine/bundle/BundleFormat.h"
+#include "platform/engine/model/GltfLoader.h"
+#include "platform/engine/model/GltfUri.h"
 
 namespace wl {
 
@@ -39,7 +43,34 @@ BundleContents BundleReader::Read(Archive& archive, std::vector<std::string>& pr
         }
     }
     if (!haveDocument) problems.push_back("no " + std::string(BundleFormat::kDocumentName));
+    ReadModels(out, problems);
     return out;
+}
+
+void BundleReader::ReadModels(BundleContents& contents, std::vector<std::string>& problems) {
+    for (const auto& [name, bytes] : contents.media) {
+        if (BundleFormat::MediaOf(name) != BundleFormat::Media::Model) continue;
+        // What a model names (buffers, pictures) sits beside it in the bundle.
+        const size_t slash = name.rfind('/');
+        const std::string folder = slash == std::string::npos ? "" : name.substr(0, slash + 1);
+        const auto& media = contents.media;
+        GltfResolver resolver = [&media, folder](const std::string& path,
+                                                 size_t maxBytes) -> Result<std::vector<uint8_t>> {
+            auto safe = GltfUri::SafeRelative(path);
+            if (!safe) return safe.failure();
+            auto it = media.find(folder + *safe);
+            if (it == media.end()) return Failure("'" + path + "' is not in the bundle");
+            if (it->second->size() > maxBytes)
+                return Failure("'" + path + "' passes the size limit");
+            return *it->second;
+        };
+        auto model =
+            GltfLoader::Parse(*bytes, std::filesystem::path(name).stem().string(), resolver);
+        if (!model)
+            problems.push_back("entry '" + name + "': " + model.error());
+        else
+            contents.models[name] = *model;
+    }
 }
 
 BundleContents BundleReader::ReadFile(const ArchiveReader* reader, const std::string& path,
