@@ -21,7 +21,9 @@ namespace wl {
 // Object trees are the JSON of scene files (SceneLoader): {"name", "active", "transform" |
 // "rect", "components": [{"type", "enabled", "fields"}], "children"}, one root per model.
 // Fields that refer to objects name them by path inside the model's tree ("Body/Tail") or by a
-// bare name found anywhere in it.
+// bare name found anywhere in it. An entry {"gltf": "media/shark.gltf", "name": ..., ...} places
+// that glTF model's own tree (its nodes, meshes, materials, skins); its components go on the
+// model's root, and a child entry that names one of the model's nodes adds to that node.
 //
 // Media are the zip's other file entries, named by their path ("media/skin.png"); the kind
 // follows from the extension: .png .jpg .jpeg pictures, .wav sounds, .mp4 .m4v .mov videos,
@@ -31,7 +33,9 @@ namespace wl {
 // looks in the bundle first: a named asset of the field's kind, else a media entry of that path
 // that is of a fitting kind (a picture for a Sprite); a name the bundle does not have is a
 // built-in resource (assets/), and one found nowhere is an error. Material textures name
-// pictures the same way.
+// pictures the same way. Inside a glTF model, "media/shark.gltf#Body" names its mesh "Body" (a
+// MeshCollider's or MeshFilter's mesh, primitives joined) and "media/shark.gltf#Swim" its
+// animation "Swim" (a controller state's clip).
 //
 // Bundles are data, never code: every class, field and operation they name must be registered,
 // keys the format does not know, duplicate keys and built-in prefabs are errors, and each of
