@@ -137,8 +137,7 @@ std::shared_ptr<void> BundleAssets::Get(std::string_view kind, const std::string
     return made;
 }
 
-// A glTF mesh by "file#mesh": its one primitive's mesh, or its primitives joined into one (what
-// a mesh collider wants: every triangle).
+// A glTF mesh by "file#mesh": every triangle of it as one mesh (GltfModel::TrianglesOf).
 std::shared_ptr<void> BundleAssets::MeshOf(const std::string& name, std::string& error) {
     const auto [file, inside] = SplitInside(name);
     auto model = contents_.models.find(file);
@@ -146,24 +145,16 @@ std::shared_ptr<void> BundleAssets::MeshOf(const std::string& name, std::string&
         error = "no glTF model '" + file + "' in the bundle";
         return nullptr;
     }
-    const GltfModel::MeshEntry* entry = model->second->FindMesh(inside);
-    if (!entry || entry->primitives.empty()) {
+    std::shared_ptr<const Mesh> mesh = model->second->TrianglesOf(inside);
+    if (!mesh) {
         error = "glTF model '" + file + "' has no mesh '" + inside + "'";
         return nullptr;
     }
-    std::shared_ptr<Mesh> mesh = entry->primitives[0].mesh;
-    if (entry->primitives.size() > 1) {
-        mesh = std::make_shared<Mesh>();
-        mesh->name = entry->name;
-        for (const auto& p : entry->primitives) {
-            const auto base = static_cast<uint32_t>(mesh->positions.size());
-            mesh->positions.insert(mesh->positions.end(), p.mesh->positions.begin(),
-                                   p.mesh->positions.end());
-            for (uint32_t i : p.mesh->indices) mesh->indices.push_back(base + i);
-        }
-    }
-    made_[{std::string(Mesh::kResourceKind), name}] = mesh;
-    return mesh;
+    // Shared with the model as its own trees share it (whoever changes a mesh copies it first);
+    // kept, so every field naming it holds the one mesh.
+    auto shared = std::const_pointer_cast<Mesh>(mesh);
+    made_[{std::string(Mesh::kResourceKind), name}] = shared;
+    return shared;
 }
 
 std::unique_ptr<GameObject> BundleAssets::BuildModel(const std::string& name, std::string& error) {
