@@ -176,7 +176,9 @@ void UiDrawListBuilder::AddImage(const Image& image, float alpha) {
     if (color.a <= 0) return;
     Rect rect = image.DrawRect(image.rectTransform()->ScreenRect());
     TextureRef texture;
-    if (image.sprite) texture = TextureRef::File(image.sprite->file, image.sprite);
+    if (image.sprite)
+        texture = image.sprite->bytes ? TextureRef::Encoded(image.sprite->bytes, image.sprite->path)
+                                      : TextureRef::File(image.sprite->file, image.sprite);
     if (image.type == Image::Type::Filled) {
         auto tris = FillGeometry::Filled(rect, {0, 0, 1, 1}, image.fillMethod, image.fillOrigin,
                                          image.clampedFillAmount(), image.fillClockwise);
