@@ -29,6 +29,7 @@
 #include "shell/Zoom.h"
 #include "scan/EnglishWordUtils.h"
 #include "scenes/SceneEffects.h"
+#include "scenes/StoryScripts.h"
 
 namespace wl {
 
@@ -68,6 +69,7 @@ void ClassRegistration::RegisterAll() {
     ContentsManager::Register(r);
     EnglishWordUtils::Register(r);
     SceneEffects::Register(r);
+    StoryScripts::Register(r);
 }
 
 }  // namespace wl
