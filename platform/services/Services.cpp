@@ -8,4 +8,6 @@ NetworkProbe* Services::network = nullptr;
 DataDirectory* Services::files = nullptr;
 HttpClient* Services::http = nullptr;
 Permissions* Services::permissions = nullptr;
+Microphone* Services::microphone = nullptr;
+JavaBridge* Services::java = nullptr;
 }  // namespace wl

@@ -9,6 +9,8 @@ class NetworkProbe;
 class DataDirectory;
 class HttpClient;
 class Permissions;
+class Microphone;
+class JavaBridge;
 
 // Where the app reaches its device services. The platform layer installs them at startup;
 // the pointers are not owned here.
@@ -20,6 +22,8 @@ struct Services {
     static DataDirectory* files;
     static HttpClient* http;
     static Permissions* permissions;
+    static Microphone* microphone;
+    static JavaBridge* java;
 };
 
 }  // namespace wl

@@ -1,18 +1,41 @@
 #include "platform/desktop/device/DesktopServices.h"
 
+#include <stdexcept>
+
 #include "platform/desktop/net/CurlHttpClient.h"
 #include "platform/desktop/device/DesktopDevice.h"
+#include "platform/desktop/device/DesktopJavaBridge.h"
+#include "platform/desktop/device/DesktopJavaClasses.h"
 #include "platform/desktop/net/DesktopNetworkProbe.h"
 #include "platform/desktop/device/DesktopPermissions.h"
 #include "platform/desktop/device/DesktopToast.h"
 #include "platform/desktop/device/DeviceProfile.h"
 #include "platform/desktop/device/FileSettingsStore.h"
+#include "platform/desktop/device/VoiceScript.h"
+#include "platform/desktop/media/DesktopMicrophone.h"
 #include "platform/engine/core/Screen.h"
 #include "platform/engine/core/Time.h"
 #include "platform/services/DataDirectory.h"
 #include "platform/services/Services.h"
 
 namespace wl {
+
+namespace {
+
+// The profile's "microphone": "none" (also when absent), "device" or a WAV file's path.
+MicrophoneSource MicrophoneOf(const DeviceProfile& profile) {
+    auto it = profile.Raw().find("microphone");
+    if (it == profile.Raw().end()) return MicrophoneSource::None();
+    MicrophoneSource source;
+    std::string error;
+    if (!it->is_string() || !MicrophoneSource::Parse(it->get<std::string>(), profile.Folder(),
+                                                     source, error))
+        throw std::runtime_error("device profile " + profile.Name() + ": " +
+                                 (error.empty() ? "\"microphone\" must be a string" : error));
+    return source;
+}
+
+}  // namespace
 
 DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string& dataDir)
     : device_(std::make_unique<DesktopDevice>(profile)),
@@ -22,7 +45,15 @@ DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string
       // Toasts come and go on the frame clock, so runs on virtual time see the same.
       toast_(std::make_unique<DesktopToast>([] { return Time::time(); })),
       probe_(std::make_unique<DesktopNetworkProbe>()),
-      http_(std::make_unique<CurlHttpClient>()) {
+      http_(std::make_unique<CurlHttpClient>()),
+      microphone_(std::make_unique<DesktopMicrophone>(MicrophoneOf(profile))),
+      voiceScript_(std::make_unique<VoiceScript>()),
+      java_(std::make_unique<DesktopJavaBridge>()) {
+    DesktopJavaClasses::Context javaContext;
+    javaContext.toast = toast_.get();
+    javaContext.microphone = microphone_.get();
+    javaContext.voiceScript = voiceScript_.get();
+    DesktopJavaClasses::Register(*java_, javaContext);
     Services::device = device_.get();
     Services::permissions = permissions_.get();
     Services::settings = settings_.get();
@@ -30,6 +61,8 @@ DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string
     Services::toast = toast_.get();
     Services::network = probe_.get();
     Services::http = http_.get();
+    Services::microphone = microphone_.get();
+    Services::java = java_.get();
     // What a killed or crashed run was writing; another running instance keeps its own.
     files_->RemoveLeftovers();
     Screen::SetSize(device_->ScreenWidth(), device_->ScreenHeight());
@@ -43,6 +76,8 @@ DesktopServices::~DesktopServices() {
     Services::toast = nullptr;
     Services::network = nullptr;
     Services::http = nullptr;
+    Services::microphone = nullptr;
+    Services::java = nullptr;
 }
 
 }  // namespace wl

@@ -28,6 +28,9 @@ public:
     const std::string& DeviceName() const { return deviceName_; }
     const std::string& SystemLanguage() const { return systemLanguage_; }
     const nlohmann::json& Raw() const { return raw_; }
+    // The folder of the profile's file (empty when it came from elsewhere): relative paths in
+    // it start there.
+    const std::string& Folder() const { return folder_; }
 
 private:
     nlohmann::json raw_;
@@ -37,6 +40,7 @@ private:
     std::string model_;
     std::string deviceName_;
     std::string systemLanguage_;
+    std::string folder_;
 };
 
 }  // namespace wl
