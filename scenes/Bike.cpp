@@ -44,8 +44,10 @@ void Bike::Swipe() {
     if (!down_ || !StoryInput::Up(point)) return;
     down_ = false;
     DIR dir = DIR::BIDIR;
-    if (Gestures::SwipedRight(downPointPositon, point)) dir = DIR::RIGHT;
-    else if (Gestures::SwipedLeft(downPointPositon, point)) dir = DIR::LEFT;
+    if (Gestures::SwipedRight(downPointPositon, point))
+        dir = DIR::RIGHT;
+    else if (Gestures::SwipedLeft(downPointPositon, point))
+        dir = DIR::LEFT;
     if (dir == DIR::BIDIR) return;
     if (Animator* a = animator.Get()) a->SetInteger(kDir, static_cast<int>(dir));
     bSwipeEnable = false;

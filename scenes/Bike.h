@@ -1,7 +1,6 @@
 #pragma once
-#include "scenes/LetterStepScript.h"
-
 #include "platform/engine/core/MathTypes.h"
+#include "scenes/LetterStepScript.h"
 
 namespace wl {
 

@@ -1,9 +1,8 @@
 #pragma once
 #include <string>
 
-#include "scenes/LetterStepScript.h"
-
 #include "platform/engine/core/MathTypes.h"
+#include "scenes/LetterStepScript.h"
 
 namespace wl {
 

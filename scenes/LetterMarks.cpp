@@ -4,8 +4,7 @@
 
 namespace wl {
 
-bool LetterMarks::Mark(const std::string& word, const std::string& name,
-                       std::vector<bool>& marks) {
+bool LetterMarks::Mark(const std::string& word, const std::string& name, std::vector<bool>& marks) {
     const size_t at = word.find(name);
     if (at == std::string::npos || at >= marks.size()) return false;
     marks[at] = true;

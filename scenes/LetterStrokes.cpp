@@ -5,13 +5,10 @@
 
 namespace wl {
 
-namespace {
-
-using Stroke = LetterStrokes::Stroke;
-
 // An arc around (cx, cy) with radii rx, ry from angle a0 to a1 (degrees, counter-clockwise
 // when a1 > a0).
-Stroke Arc(float cx, float cy, float rx, float ry, float a0, float a1, int steps = 12) {
+LetterStrokes::Stroke LetterStrokes::Arc(float cx, float cy, float rx, float ry, float a0, float a1,
+                                         int steps) {
     Stroke s;
     for (int i = 0; i <= steps; ++i) {
         const float a = (a0 + (a1 - a0) * static_cast<float>(i) / steps) * 3.14159265f / 180.f;
@@ -20,7 +17,7 @@ Stroke Arc(float cx, float cy, float rx, float ry, float a0, float a1, int steps
     return s;
 }
 
-std::vector<std::vector<Stroke>> Build() {
+std::vector<std::vector<LetterStrokes::Stroke>> LetterStrokes::Build() {
     const Stroke c = Arc(0.55f, 0.5f, 0.45f, 0.5f, 50, 310);
     Stroke g = c;
     g.push_back({0.85f, 0.45f});
@@ -29,7 +26,8 @@ std::vector<std::vector<Stroke>> Build() {
     const Stroke bowl = {{0, 1}, {0.7f, 1}, {0.9f, 0.85f}, {0.9f, 0.65f}, {0.7f, 0.5f}, {0, 0.5f}};
     return {
         /*A*/ {{{0, 0}, {0.5f, 1}, {1, 0}}, {{0.25f, 0.5f}, {0.75f, 0.5f}}},
-        /*B*/ {{{0, 0}, {0, 1}}, bowl, {{0.7f, 0.5f}, {0.95f, 0.3f}, {0.95f, 0.2f}, {0.7f, 0}, {0, 0}}},
+        /*B*/
+        {{{0, 0}, {0, 1}}, bowl, {{0.7f, 0.5f}, {0.95f, 0.3f}, {0.95f, 0.2f}, {0.7f, 0}, {0, 0}}},
         /*C*/ {c},
         /*D*/ {{{0, 0}, {0, 1}, {0.5f, 1}, {0.9f, 0.75f}, {0.9f, 0.25f}, {0.5f, 0}, {0, 0}}},
         /*E*/ {{{1, 1}, {0, 1}, {0, 0}, {1, 0}}, {{0, 0.5f}, {0.8f, 0.5f}}},
@@ -37,7 +35,9 @@ std::vector<std::vector<Stroke>> Build() {
         /*G*/ {g},
         /*H*/ {{{0, 0}, {0, 1}}, {{1, 0}, {1, 1}}, {{0, 0.5f}, {1, 0.5f}}},
         /*I*/ {{{0.5f, 0}, {0.5f, 1}}, {{0.2f, 1}, {0.8f, 1}}, {{0.2f, 0}, {0.8f, 0}}},
-        /*J*/ {{{0.2f, 1}, {0.9f, 1}}, {{0.7f, 1}, {0.7f, 0.2f}, {0.5f, 0}, {0.25f, 0.05f}, {0.1f, 0.25f}}},
+        /*J*/
+        {{{0.2f, 1}, {0.9f, 1}},
+         {{0.7f, 1}, {0.7f, 0.2f}, {0.5f, 0}, {0.25f, 0.05f}, {0.1f, 0.25f}}},
         /*K*/ {{{0, 0}, {0, 1}}, {{0.9f, 1}, {0, 0.45f}}, {{0.25f, 0.6f}, {0.9f, 0}}},
         /*L*/ {{{0, 1}, {0, 0}, {0.9f, 0}}},
         /*M*/ {{{0, 0}, {0, 1}, {0.5f, 0.4f}, {1, 1}, {1, 0}}},
@@ -46,8 +46,17 @@ std::vector<std::vector<Stroke>> Build() {
         /*P*/ {{{0, 0}, {0, 1}}, bowl},
         /*Q*/ {o, {{0.6f, 0.3f}, {1, 0}}},
         /*R*/ {{{0, 0}, {0, 1}}, bowl, {{0.45f, 0.5f}, {0.95f, 0}}},
-        /*S*/ {{{0.9f, 0.85f}, {0.6f, 1}, {0.25f, 0.95f}, {0.1f, 0.75f}, {0.3f, 0.55f},
-                {0.7f, 0.45f}, {0.9f, 0.25f}, {0.75f, 0.05f}, {0.4f, 0}, {0.1f, 0.15f}}},
+        /*S*/
+        {{{0.9f, 0.85f},
+          {0.6f, 1},
+          {0.25f, 0.95f},
+          {0.1f, 0.75f},
+          {0.3f, 0.55f},
+          {0.7f, 0.45f},
+          {0.9f, 0.25f},
+          {0.75f, 0.05f},
+          {0.4f, 0},
+          {0.1f, 0.15f}}},
         /*T*/ {{{0, 1}, {1, 1}}, {{0.5f, 1}, {0.5f, 0}}},
         /*U*/ {{{0, 1}, {0, 0.3f}, {0.2f, 0.05f}, {0.5f, 0}, {0.8f, 0.05f}, {1, 0.3f}, {1, 1}}},
         /*V*/ {{{0, 1}, {0.5f, 0}, {1, 1}}},
@@ -58,9 +67,7 @@ std::vector<std::vector<Stroke>> Build() {
     };
 }
 
-}  // namespace
-
-const std::vector<Stroke>& LetterStrokes::Of(int index) {
+const std::vector<LetterStrokes::Stroke>& LetterStrokes::Of(int index) {
     static const std::vector<std::vector<Stroke>> letters = Build();
     static const std::vector<Stroke> none;
     if (index < 0 || index >= kLetters) return none;
@@ -77,7 +84,8 @@ std::vector<Vector2> LetterStrokes::Checkpoints(int index, float spacing) {
             const Vector2 a = s[i - 1], b = s[i];
             const float length = (b - a).Magnitude();
             const int steps = std::max(1, static_cast<int>(std::ceil(length / spacing)));
-            for (int k = 1; k <= steps; ++k) out.push_back(a + (b - a) * (static_cast<float>(k) / steps));
+            for (int k = 1; k <= steps; ++k)
+                out.push_back(a + (b - a) * (static_cast<float>(k) / steps));
         }
     }
     return out;

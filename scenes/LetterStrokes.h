@@ -16,6 +16,10 @@ public:
     static const std::vector<Stroke>& Of(int index);
     // Points along every stroke no farther apart than spacing (box units), ends included.
     static std::vector<Vector2> Checkpoints(int index, float spacing);
+
+private:
+    static Stroke Arc(float cx, float cy, float rx, float ry, float a0, float a1, int steps = 12);
+    static std::vector<std::vector<Stroke>> Build();
 };
 
 }  // namespace wl

@@ -19,10 +19,8 @@
 
 namespace wl {
 
-namespace {
-constexpr int kOverlayOrder = 100;  // above the story's own interface
-
-GameObject* AddRect(GameObject* parent, const std::string& name, Vector2 centre, Vector2 size) {
+GameObject* LetterTracing::AddRect(GameObject* parent, const std::string& name, Vector2 centre,
+                                   Vector2 size) {
     auto go = std::make_unique<GameObject>(name, true);
     auto* rt = static_cast<RectTransform*>(go->transform());
     rt->anchorMin = rt->anchorMax = {0, 0};
@@ -31,14 +29,13 @@ GameObject* AddRect(GameObject* parent, const std::string& name, Vector2 centre,
     return parent->AddChild(std::move(go));
 }
 
-float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
+float LetterTracing::SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
     const Vector2 ab = b - a;
     const float len2 = ab.x * ab.x + ab.y * ab.y;
     float t = len2 > 0 ? ((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / len2 : 0;
     t = std::clamp(t, 0.f, 1.f);
     return (p - (a + ab * t)).Magnitude();
 }
-}  // namespace
 
 void LetterTracing::OnEnable() {
     // The game reads the letter when it loads; an index out of range shows A.
@@ -75,7 +72,8 @@ void LetterTracing::Build() {
     overlay_ = canvas;
 
     const Vector2 screen{static_cast<float>(w), static_cast<float>(h)};
-    AddRect(canvas, "Shade", screen * 0.5f, screen)->AddComponent<Image>()->color = {0, 0, 0, 0.35f};
+    AddRect(canvas, "Shade", screen * 0.5f, screen)->AddComponent<Image>()->color = {0, 0, 0,
+                                                                                     0.35f};
     auto* label = AddRect(canvas, "Letter", {screen.x / 2, origin.y + side + side * 0.2f},
                           {side, side * 0.3f})
                       ->AddComponent<Text>();
@@ -99,11 +97,13 @@ void LetterTracing::Update() {
     if (Screen::width() != builtWidth_ || Screen::height() != builtHeight_) Build();
     for (const Touch& t : Input::touches()) {
         auto it = last_.find(t.fingerId);
-        const Vector2 from = t.phase == TouchPhase::Began || it == last_.end() ? t.position
-                                                                               : it->second;
+        const Vector2 from =
+            t.phase == TouchPhase::Began || it == last_.end() ? t.position : it->second;
         Trace(from, t.position);
-        if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) last_.erase(t.fingerId);
-        else last_[t.fingerId] = t.position;
+        if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled)
+            last_.erase(t.fingerId);
+        else
+            last_[t.fingerId] = t.position;
     }
     if (!traced_.empty() && std::all_of(traced_.begin(), traced_.end(), [](bool b) { return b; }))
         Finish();

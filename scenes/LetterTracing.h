@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <string>
 #include <vector>
 
 #include "platform/engine/core/Component.h"
@@ -25,6 +26,7 @@ public:
     static constexpr float kBoxShare = 0.6f;  // letter height against the shorter screen side
     static constexpr Color kPending{0.55f, 0.55f, 0.6f, 0.9f};
     static constexpr Color kTraced{0.2f, 0.75f, 0.3f, 1};
+    static constexpr int kOverlayOrder = 100;  // above the story's own interface
 
     // The script to release; empty: the first BaseScript above this object.
     Handle<BaseScript> script;
@@ -41,6 +43,9 @@ public:
     static void Register(Registry& r);
 
 private:
+    static GameObject* AddRect(GameObject* parent, const std::string& name, Vector2 centre,
+                               Vector2 size);
+    static float SegmentDistance(Vector2 p, Vector2 a, Vector2 b);
     void Build();
     void Trace(Vector2 from, Vector2 to);
     void Finish();

@@ -21,8 +21,10 @@ void Map::Start() {
 }
 
 void Map::Update() {
-    if (bTouchEnable) Tap();
-    else if (bSwipeEnable) SwipeInput();
+    if (bTouchEnable)
+        Tap();
+    else if (bSwipeEnable)
+        SwipeInput();
 }
 
 void Map::Tap() {
@@ -59,10 +61,17 @@ void Map::SwipeInput() {
     down_ = false;
     bool done = false;
     switch (swipeDir) {
-        case DIR::Left: done = Gestures::SwipedLeft(downPointPositon, point); break;
-        case DIR::Right: done = Gestures::SwipedRight(downPointPositon, point); break;
-        case DIR::Up: done = Gestures::SwipedUp(downPointPositon, point); break;
-        case DIR::Bidir: break;
+        case DIR::Left:
+            done = Gestures::SwipedLeft(downPointPositon, point);
+            break;
+        case DIR::Right:
+            done = Gestures::SwipedRight(downPointPositon, point);
+            break;
+        case DIR::Up:
+            done = Gestures::SwipedUp(downPointPositon, point);
+            break;
+        case DIR::Bidir:
+            break;
     }
     if (!done) return;
     StoryHint::Hide(SwipeHint(swipeDir));
@@ -91,10 +100,14 @@ void Map::Swipe(int direction) {
 
 Handle<GameObject> Map::SwipeHint(DIR dir) const {
     switch (dir) {
-        case DIR::Left: return canvasLeftSwipeGesture;
-        case DIR::Right: return canvasRightSwipeGesture;
-        case DIR::Up: return canvasUpSwipeGesture;
-        case DIR::Bidir: break;
+        case DIR::Left:
+            return canvasLeftSwipeGesture;
+        case DIR::Right:
+            return canvasRightSwipeGesture;
+        case DIR::Up:
+            return canvasUpSwipeGesture;
+        case DIR::Bidir:
+            break;
     }
     return nullptr;
 }

@@ -2,21 +2,19 @@
 
 #include "platform/engine/anim/Tweens.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/core/Registry.h"
 #include "platform/engine/core/RectTransform.h"
+#include "platform/engine/core/Registry.h"
 #include "platform/engine/ui/Text.h"
 #include "scenes/StoryInput.h"
 
 namespace wl {
 
-namespace {
 // A key arrives as its object or as one of its components (the button).
-GameObject* KeyObject(Object* key) {
+GameObject* Phone::KeyObject(Object* key) {
     if (auto* go = dynamic_cast<GameObject*>(key)) return go;
     if (auto* c = dynamic_cast<Component*>(key)) return c->gameObject();
     return nullptr;
 }
-}  // namespace
 
 void Phone::Start() {
     number = gameObject()->GetComponentInChildren<Text>(true);

@@ -35,6 +35,7 @@ public:
     static void Register(Registry& r);
 
 private:
+    static GameObject* KeyObject(Object* key);
     std::shared_ptr<Tween> Slide(float x);
     std::shared_ptr<Tween> slide_;
 };

@@ -11,15 +11,9 @@
 
 namespace wl {
 
-namespace {
-TextureRef TextureOf(const std::shared_ptr<Sprite>& sprite) {
-    return sprite ? TextureRef::File(sprite->file, sprite) : TextureRef{};
-}
-}  // namespace
-
 void Shark::Start() {
     Log::Info("Shark::Start");
-    if (material) material->set_mainTexture(TextureOf(originalTex));
+    if (material) material->set_mainTexture(StoryEffects::TextureOf(originalTex));
     dialogueBase = StoryDialogue::Find(gameObject(), false);
     if (Event<>* roleLine = StoryDialogue::RoleLineStarted(dialogueBase.Get())) {
         Handle<Shark> self(this);
@@ -43,7 +37,7 @@ void Shark::OnDestroy() {
     bFading = false;
     if (material) {
         material->SetShader(kPlainShader);
-        material->set_mainTexture(TextureOf(originalTex));
+        material->set_mainTexture(StoryEffects::TextureOf(originalTex));
     }
     if (Event<>* roleLine = StoryDialogue::RoleLineStarted(dialogueBase.Get()))
         roleLine->Unsubscribe(roleLineSub_);
@@ -52,7 +46,7 @@ void Shark::OnDestroy() {
 
 void Shark::ChangeTexture() {
     Log::Info("Shark:ChangeTexture");
-    if (material) material->set_mainTexture(TextureOf(newTex));
+    if (material) material->set_mainTexture(StoryEffects::TextureOf(newTex));
 }
 
 void Shark::PlayWaterBubbles() {
@@ -83,7 +77,7 @@ void Shark::Disappear() {
     }
     material->SetShader(kFadeShader);
     material->SetFloat("_OpacityValue", 1);
-    material->SetTexture("_EmisMap", TextureOf(newTex));
+    material->SetTexture("_EmisMap", StoryEffects::TextureOf(newTex));
     alpha = 1;
     if (enabled()) bFading = true;
 }

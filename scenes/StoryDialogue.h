@@ -16,8 +16,8 @@ public:
     struct Hooks {
         // The dialogue on the object, or with below also under it.
         std::function<Component*(GameObject*, bool below)> find;
-        std::function<bool*(Component&)> scale;           // its scaling switch
-        std::function<Event<>*(Component&)> roleLine;     // raised when a role line starts
+        std::function<bool*(Component&)> scale;        // its scaling switch
+        std::function<Event<>*(Component&)> roleLine;  // raised when a role line starts
     };
     static Hooks& hooks();
 

@@ -10,6 +10,7 @@
 #include "platform/engine/core/Scene.h"
 #include "platform/engine/core/SceneLoader.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/Sprite.h"
 #include "platform/engine/world/Camera.h"
 #include "platform/engine/world/ColorGrading.h"
 #include "platform/engine/world/ShaderTable.h"
@@ -39,6 +40,10 @@ GameObject* StoryEffects::Spawn(const std::string& prefab, GameObject* parent) {
 ColorGrading* StoryEffects::MainGrading() {
     Camera* camera = Camera::main();
     return camera ? camera->GetComponent<ColorGrading>() : nullptr;
+}
+
+TextureRef StoryEffects::TextureOf(const std::shared_ptr<Sprite>& sprite) {
+    return sprite ? TextureRef::File(sprite->file, sprite) : TextureRef{};
 }
 
 bool StoryEffects::ShaderExists(const std::string& name) {

@@ -2,11 +2,14 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/core/TextureRef.h"
+
 namespace wl {
 
 class ColorGrading;
 class Component;
 class GameObject;
+class Sprite;
 class Tween;
 
 // The effects the story scripts add to their models: particle prefabs of the app placed on a
@@ -21,6 +24,8 @@ public:
     static GameObject* Spawn(const std::string& prefab, GameObject* parent);
     // The colour grading on the main camera, or null.
     static ColorGrading* MainGrading();
+    // A picture field as a material texture; empty for none.
+    static TextureRef TextureOf(const std::shared_ptr<Sprite>& sprite);
     // The app has the shader (assets/shaders/<name>.frag).
     static bool ShaderExists(const std::string& name);
     // Moves the grading's blend from its current value to `to`.

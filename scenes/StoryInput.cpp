@@ -41,9 +41,12 @@ GameObject* StoryInput::Hit(Vector2 point) {
 
 bool StoryInput::Matches(Match match, std::string_view hitName, std::string_view target) {
     switch (match) {
-        case Match::Exact: return hitName == target;
-        case Match::Contains: return hitName.find(target) != std::string_view::npos;
-        case Match::Any: return true;
+        case Match::Exact:
+            return hitName == target;
+        case Match::Contains:
+            return hitName.find(target) != std::string_view::npos;
+        case Match::Any:
+            return true;
     }
     return false;
 }

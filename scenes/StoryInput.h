@@ -18,9 +18,9 @@ class StoryInput {
 public:
     // When a tap counts.
     enum class Variant {
-        TouchDown,              // the touch's first frame; controls are not filtered
-        TouchDownNoControls,    // the same, unless the touch lies over an on-screen control
-        Release,                // the frame the finger lifts, at its last position
+        TouchDown,            // the touch's first frame; controls are not filtered
+        TouchDownNoControls,  // the same, unless the touch lies over an on-screen control
+        Release,              // the frame the finger lifts, at its last position
     };
     enum class Match { Exact, Contains, Any };
 

@@ -1,5 +1,3 @@
-#include "scenes/BaseScript.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +5,7 @@
 
 #include "platform/engine/media/VideoClip.h"
 #include "platform/engine/media/VideoPlayer.h"
+#include "scenes/BaseScript.h"
 #include "tests/support/StorySceneTest.h"
 
 namespace wl::test {
@@ -42,8 +41,11 @@ TEST_F(BaseScriptTest, ATapStepIsDoneOnlyByTheColliderOfExactlyThatName) {
         const char* tapped;
         bool completes;
     };
-    const Case cases[] = {{"Door", true}, {"Doorway", false}, {"BackDoor", false},
-                          {"door", false}, {"Window", false}};
+    const Case cases[] = {{"Door", true},
+                          {"Doorway", false},
+                          {"BackDoor", false},
+                          {"door", false},
+                          {"Window", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tapped);
         GameObject* target = Collider(c.tapped, 1, 0);
@@ -82,8 +84,10 @@ TEST_F(BaseScriptTest, TwoFingersAreNoTapInEitherStep) {
     GameObject* g = Collider("G", 2, 0);
     for (bool letters : {false, true}) {
         SCOPED_TRACE(letters ? "letter step" : "tap step");
-        if (letters) script->TouchLetters("G");
-        else script->Touch("Door");
+        if (letters)
+            script->TouchLetters("G");
+        else
+            script->Touch("Door");
         GameObject* target = letters ? g : door;
         // Both fingers go down in the same frame.
         Input::SetFinger(0, ScreenOf(target), true);

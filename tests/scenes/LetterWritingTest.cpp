@@ -92,7 +92,8 @@ TEST_F(LetterWritingTest, TheTracingGameShowsTheStoredLetterWhenItLoads) {
         SCOPED_TRACE(c.written);
         Ask(c.written);
         EXPECT_EQ(tracing->letter, c.shown);
-        EXPECT_EQ(lines.back(), std::string("I LetterTracing: ") + static_cast<char>('A' + c.shown));
+        EXPECT_EQ(lines.back(),
+                  std::string("I LetterTracing: ") + static_cast<char>('A' + c.shown));
         GameObject* overlay = tracingObject->Find("LetterTracing Canvas");
         ASSERT_NE(overlay, nullptr);
         auto* label = overlay->Find("Letter")->GetComponent<Text>();
