@@ -1,9 +1,8 @@
-#include "scenes/Frog.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/engine/core/AssetPaths.h"
 #include "platform/engine/world/ColorGrading.h"
+#include "scenes/Frog.h"
 #include "tests/support/StorySceneTest.h"
 #include "tests/support/WorldTestSupport.h"
 

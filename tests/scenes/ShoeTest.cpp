@@ -1,7 +1,6 @@
-#include "scenes/Shoe.h"
-
 #include <gtest/gtest.h>
 
+#include "scenes/Shoe.h"
 #include "tests/support/StorySceneTest.h"
 
 namespace wl::test {
@@ -48,10 +47,14 @@ TEST_F(ShoeTest, EveryTapIsJudgedUntilTapsAreSwitchedOff) {
         SCOPED_TRACE(s.action);
         sounds.clear();
         const std::string a = s.action;
-        if (a.rfind("enable ", 0) == 0) script->SetTouchEnable(a.substr(7));
-        else if (a == "reset") script->ResetTouch();
-        else if (a == "disable") script->SetTouchDisable();
-        else Tap(scene->Find(a.substr(4)));
+        if (a.rfind("enable ", 0) == 0)
+            script->SetTouchEnable(a.substr(7));
+        else if (a == "reset")
+            script->ResetTouch();
+        else if (a == "disable")
+            script->SetTouchDisable();
+        else
+            Tap(scene->Find(a.substr(4)));
         Frames(1);
         EXPECT_EQ(Result(), s.result);
         EXPECT_EQ(sounds, s.sounds);

@@ -1,8 +1,7 @@
-#include "scenes/Tiger.h"
-
 #include <gtest/gtest.h>
 
 #include "scenes/StoryHint.h"
+#include "scenes/Tiger.h"
 #include "tests/support/StorySceneTest.h"
 
 namespace wl::test {
