@@ -3,9 +3,11 @@
 #include "scenes/BaseScript.h"
 #include "scenes/Bike.h"
 #include "scenes/Cabin.h"
+#include "scenes/ContentBase.h"
 #include "scenes/Frog.h"
 #include "scenes/LetterTracing.h"
 #include "scenes/Map.h"
+#include "scenes/MoiveBase.h"
 #include "scenes/Phone.h"
 #include "scenes/Pie.h"
 #include "scenes/Shark.h"
@@ -16,6 +18,8 @@ namespace wl {
 
 void StoryScripts::Register(Registry& r) {
     BaseScript::Register(r);
+    ContentBase::Register(r);
+    MoiveBase::Register(r);
     LetterTracing::Register(r);
     Shark::Register(r);
     Shoe::Register(r);

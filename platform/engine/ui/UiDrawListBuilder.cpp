@@ -71,7 +71,11 @@ void UiDrawListBuilder::Build(const Scene* scene, int width, int height, UiDrawL
     for (auto& root : scene->roots()) CollectCanvases(root.get(), canvases);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (Canvas* c : canvases) AddObject(c->gameObject(), {});
+    for (Canvas* c : canvases) {
+        snap_ = c->pixelPerfect;
+        AddObject(c->gameObject(), {});
+    }
+    snap_ = false;
     // Layouts of texts that were not drawn go: their objects may be gone.
     std::erase_if(texts_, [](const auto& entry) { return !entry.second.used; });
     out_ = nullptr;
@@ -141,7 +145,15 @@ void UiDrawListBuilder::Reserve(const TextureRef& texture, uint32_t indexCount, 
     commands.back().solidVertices = commands.back().solidVertices && solid;
 }
 
-void UiDrawListBuilder::Quad(const TextureRef& texture, const Rect& r, const Rect& uv, Color c) {
+void UiDrawListBuilder::Quad(const TextureRef& texture, const Rect& rect, const Rect& uv, Color c) {
+    Rect r = rect;
+    if (snap_) {
+        const float x1 = std::round(r.x + r.width), y1 = std::round(r.y + r.height);
+        r.x = std::round(r.x);
+        r.y = std::round(r.y);
+        r.width = x1 - r.x;
+        r.height = y1 - r.y;
+    }
     Reserve(texture, 6, Byte(c.a) == 255);
     auto base = static_cast<uint32_t>(out_->vertices.size());
     const float u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.width, v1 = uv.y + uv.height;
