@@ -35,14 +35,7 @@ void Bike::Update() {
 
 void Bike::Swipe() {
     Vector2 point;
-    bool overControl = false;
-    if (StoryInput::Down(point, overControl)) {
-        downPointPositon = point;
-        down_ = true;
-        return;
-    }
-    if (!down_ || !StoryInput::Up(point)) return;
-    down_ = false;
+    if (!StoryInput::Released(false, downPointPositon, down_, point)) return;
     DIR dir = DIR::BIDIR;
     if (Gestures::SwipedRight(downPointPositon, point))
         dir = DIR::RIGHT;

@@ -15,16 +15,7 @@ void Cabin::Update() {
         return;
     }
     Vector2 point;
-    bool overControl = false;
-    if (StoryInput::Down(point, overControl)) {
-        down_ = !overControl;
-        if (down_) downPointPositon = point;
-        return;
-    }
-    if (down_ && StoryInput::Up(point)) {
-        down_ = false;
-        Release(point);
-    }
+    if (StoryInput::Released(true, downPointPositon, down_, point)) Release(point);
 }
 
 void Cabin::Release(Vector2 point) {

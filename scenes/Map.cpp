@@ -51,14 +51,7 @@ void Map::Tap() {
 
 void Map::SwipeInput() {
     Vector2 point;
-    bool overControl = false;
-    if (StoryInput::Down(point, overControl)) {
-        downPointPositon = point;
-        down_ = true;
-        return;
-    }
-    if (!down_ || !StoryInput::Up(point)) return;
-    down_ = false;
+    if (!StoryInput::Released(false, downPointPositon, down_, point)) return;
     bool done = false;
     switch (swipeDir) {
         case DIR::Left:

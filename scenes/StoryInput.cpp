@@ -26,6 +26,18 @@ bool StoryInput::Up(Vector2& point) {
     return true;
 }
 
+bool StoryInput::Released(bool excludeControls, Vector2& downPoint, bool& down, Vector2& up) {
+    bool overControl = false;
+    if (Down(up, overControl)) {
+        down = !(excludeControls && overControl);
+        if (down) downPoint = up;
+        return false;
+    }
+    if (!down || !Up(up)) return false;
+    down = false;
+    return true;
+}
+
 bool StoryInput::Tap(Variant variant, Vector2& point) {
     if (variant == Variant::Release) return Up(point);
     bool overControl = false;

@@ -31,6 +31,10 @@ public:
     static bool Down(Vector2& point, bool& overControl);
     // The one finger lifting this frame.
     static bool Up(Vector2& point);
+    // A touch followed from down to release (swipes, drags, taps decided on release): on its
+    // first frame the point is kept in downPoint and down set, unless controls are excluded
+    // and it lies over one; true in the frame it lifts after such a down, with its last point.
+    static bool Released(bool excludeControls, Vector2& downPoint, bool& down, Vector2& up);
 
     // The object whose collider the main camera's ray through the point hits first; null when
     // nothing is hit (or there is no main camera).

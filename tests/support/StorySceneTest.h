@@ -19,6 +19,7 @@
 #include "scenes/SceneEffects.h"
 #include "scenes/StoryScripts.h"
 #include "tests/support/AnimatorTestSupport.h"
+#include "tests/support/UiTestSupport.h"
 
 namespace wl::test {
 
@@ -98,12 +99,7 @@ protected:
         return scene->AddRoot(std::move(go));
     }
     static GameObject* AddUi(GameObject* parent, const std::string& name, Rect r) {
-        auto go = std::make_unique<GameObject>(name, true);
-        auto* rt = static_cast<RectTransform*>(go->transform());
-        rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
-        rt->anchoredPosition = {r.x, r.y};
-        rt->sizeDelta = {r.width, r.height};
-        return parent->AddChild(std::move(go));
+        return AddRectChild(parent, name, r);
     }
 
     // Fingers: each call feeds one change and plays one frame.
