@@ -1,40 +1,77 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/core/SceneLoader.h"
 #include "scenes/Phone.h"
 #include "tests/support/StorySceneTest.h"
 
 namespace wl::test {
 namespace {
 
-// The keypad under its canvas, parked off screen at x = 1100 with its display showing text
-// and a sounding key for every digit and for dialling.
+// The keypad as a story bundle holds it: a panel under its canvas, parked off screen at
+// x = 1100, with its display (showing text) and a button for every digit and for dialling,
+// each with its sound, whose clicks hand the key itself to the keypad. Keys are pressed by
+// real taps once the panel is in.
 class PhoneTest : public StorySceneTest {
 protected:
     void SetUp() override {
         StorySceneTest::SetUp();
-        canvas = AddCanvas("phoneCanvas");
-        keypad = AddUi(canvas, "Phone", {0, 0, 400, 600});
-        RT(keypad)->anchoredPosition = {1100, 40};
-        display = AddUi(keypad, "number", {0, 500, 400, 80})->AddComponent<Text>();
-        display->text = "555";
+        nlohmann::json keys = nlohmann::json::array();
+        keys.push_back({{"name", "number"},
+                        {"rect", Rect(0, 500, 400, 80)},
+                        {"components", {{{"type", "Text"}, {"fields", {{"text", "555"}}}}}}});
+        int i = 0;
         for (const char* name : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "Dial"}) {
-            GameObject* key = AddUi(keypad, name, {0, 0, 50, 50});
-            key->AddComponent<Text>()->text = name;
-            auto* s = key->AddComponent<AudioSource>();
-            s->playOnAwake = false;
-            s->clip = AudioClip::Create(name, 441, 1, 44100);
+            const std::string path = std::string("phoneCanvas/Phone/") + name;
+            const char* op = std::string(name) == "Dial" ? "OnDial" : "OnTouchKey";
+            keys.push_back({{"name", name},
+                            {"rect", Rect(220 + (i % 4) * 45, 100 + (i / 4) * 45, 40, 40)},
+                            {"components",
+                             {{{"type", "Image"}},
+                              {{"type", "AudioSource"}, {"fields", {{"playOnAwake", false}}}},
+                              {{"type", "Button"},
+                               {"fields",
+                                {{"onClick",
+                                  {{{"target", "phoneCanvas/Phone"},
+                                    {"component", "Phone"},
+                                    {"op", op},
+                                    {"arg", {{"ref", path}}}}}}}}}}}});
+            ++i;
         }
-        phone = keypad->AddComponent<Phone>();
+        nlohmann::json doc = nlohmann::json::array({{{"name", "phoneCanvas"},
+                                                     {"rect", nlohmann::json::object()},
+                                                     {"components", {{{"type", "Canvas"}}}},
+                                                     {"children",
+                                                      {{{"name", "Phone"},
+                                                        {"rect", Rect(1100, 40, 400, 600)},
+                                                        {"components", {{{"type", "Phone"}}}},
+                                                        {"children", keys}}}}}});
+        auto built = SceneLoader::Build(doc, "keypad");
+        ASSERT_TRUE(built.errors.empty()) << built.errors.front();
+        canvas = scene->AddRoot(std::move(built.roots[0]));
+        keypad = canvas->Find("Phone");
+        display = keypad->Find("number")->GetComponent<Text>();
+        for (auto& key : keypad->children())
+            if (auto* s = key->GetComponent<AudioSource>())
+                s->clip = AudioClip::Create(key->name, 441, 1, 44100);
+        phone = keypad->GetComponent<Phone>();
         phone->action = [this] { ++released; };
         Frames(1);
+    }
+    static nlohmann::json Rect(float x, float y, float w, float h) {
+        return {{"anchorMin", {0, 0}},
+                {"anchorMax", {0, 0}},
+                {"pivot", {0, 0}},
+                {"anchoredPosition", {x, y}},
+                {"sizeDelta", {w, h}}};
     }
     static RectTransform* RT(GameObject* go) {
         return static_cast<RectTransform*>(go->transform());
     }
     void Press(const std::string& key) {
-        Registry::Instance().Call(*phone, "OnTouchKey", Arg::Obj(keypad->Find(key)));
+        wl::Rect r = RT(keypad->Find(key))->ScreenRect();
+        TapAt({r.x + r.width / 2, r.y + r.height / 2});
     }
-    void Dial() { Registry::Instance().Call(*phone, "OnDial", Arg::Obj(keypad->Find("Dial"))); }
+    void Dial() { Press("Dial"); }
     void Type(const std::string& digits) {
         for (char d : digits) Press(std::string(1, d));
     }
@@ -50,6 +87,7 @@ TEST_F(PhoneTest, ItSlidesInWithAnEmptyDisplayAndTheKeysTypeTheirNames) {
     Until(Time::time() + 1.05);
     EXPECT_FLOAT_EQ(RT(keypad)->anchoredPosition.x, 0);
     EXPECT_FLOAT_EQ(RT(keypad)->anchoredPosition.y, 40) << "only horizontally";
+    sounds.clear();
     Type("443");
     EXPECT_EQ(display->text, "443");
     EXPECT_EQ(sounds, (std::vector<std::string>{"4", "4", "3"}));
