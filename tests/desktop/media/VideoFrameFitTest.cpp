@@ -9,7 +9,7 @@ namespace wl {
 namespace {
 
 // A frame whose every texel is told apart by its red (column) and green (row) channels.
-RgbaImage Frame(int w, int h) {
+RgbaImage StripedFrame(int w, int h) {
     RgbaImage f;
     f.width = w;
     f.height = h;
@@ -26,7 +26,7 @@ RgbaImage Frame(int w, int h) {
 }
 
 // One letter per texel: '.' black, else 'a' + the frame column, with rows joined by '/'.
-std::string Picture(const RgbaImage& img) {
+std::string TexelLetters(const RgbaImage& img) {
     std::string s;
     for (int y = 0; y < img.height; ++y) {
         if (y) s += '/';
@@ -56,15 +56,16 @@ TEST(VideoFrameFitTest, FitInsideKeepsTheWholeFrameCentredBetweenBlackBars) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.want);
-        RgbaImage out = VideoFrameFit::Fit(Frame(c.fw, c.fh), c.tw, c.th, c.mode);
+        RgbaImage out = VideoFrameFit::Fit(StripedFrame(c.fw, c.fh), c.tw, c.th, c.mode);
         ASSERT_EQ(out.width, c.tw);
         ASSERT_EQ(out.height, c.th);
-        EXPECT_EQ(Picture(out), c.want);
+        EXPECT_EQ(TexelLetters(out), c.want);
     }
 }
 
 TEST(VideoFrameFitTest, BarsAreOpaqueBlackAndRowsKeepTheirOrder) {
-    RgbaImage out = VideoFrameFit::Fit(Frame(2, 2), 2, 6, VideoPlayer::AspectRatio::FitInside);
+    RgbaImage out =
+        VideoFrameFit::Fit(StripedFrame(2, 2), 2, 6, VideoPlayer::AspectRatio::FitInside);
     const uint8_t* bar = out.at(0, 0);
     EXPECT_EQ((std::array<int, 4>{bar[0], bar[1], bar[2], bar[3]}),
               (std::array<int, 4>{0, 0, 0, 255}));
@@ -73,8 +74,10 @@ TEST(VideoFrameFitTest, BarsAreOpaqueBlackAndRowsKeepTheirOrder) {
 }
 
 TEST(VideoFrameFitTest, AnEmptyFrameGivesABlackTargetAndNoSizeGivesNothing) {
-    EXPECT_EQ(Picture(VideoFrameFit::Fit({}, 2, 1, VideoPlayer::AspectRatio::FitInside)), "..");
-    EXPECT_TRUE(VideoFrameFit::Fit(Frame(2, 2), 0, 5, VideoPlayer::AspectRatio::Stretch).empty());
+    EXPECT_EQ(TexelLetters(VideoFrameFit::Fit({}, 2, 1, VideoPlayer::AspectRatio::FitInside)),
+              "..");
+    EXPECT_TRUE(
+        VideoFrameFit::Fit(StripedFrame(2, 2), 0, 5, VideoPlayer::AspectRatio::Stretch).empty());
 }
 
 }  // namespace
