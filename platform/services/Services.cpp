@@ -8,6 +8,9 @@ NetworkProbe* Services::network = nullptr;
 DataDirectory* Services::files = nullptr;
 HttpClient* Services::http = nullptr;
 Permissions* Services::permissions = nullptr;
+ArLayer* Services::arLayer = nullptr;
+MakerArEngine* Services::makerAr = nullptr;
+ArCamera* Services::arCamera = nullptr;
 Microphone* Services::microphone = nullptr;
 JavaBridge* Services::java = nullptr;
 }  // namespace wl

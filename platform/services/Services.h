@@ -9,6 +9,9 @@ class NetworkProbe;
 class DataDirectory;
 class HttpClient;
 class Permissions;
+class ArLayer;
+class MakerArEngine;
+class ArCamera;
 class Microphone;
 class JavaBridge;
 
@@ -22,6 +25,11 @@ struct Services {
     static DataDirectory* files;
     static HttpClient* http;
     static Permissions* permissions;
+    // AR back ends: the cross-platform layer, the device maker's engine, and the camera the
+    // running one tracks.
+    static ArLayer* arLayer;
+    static MakerArEngine* makerAr;
+    static ArCamera* arCamera;
     static Microphone* microphone;
     static JavaBridge* java;
 };

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/desktop/ar/ArSimulation.h"
 #include "platform/desktop/net/CurlHttpClient.h"
 #include "platform/desktop/device/DesktopDevice.h"
 #include "platform/desktop/device/DesktopJavaBridge.h"
@@ -37,7 +38,8 @@ MicrophoneSource MicrophoneOf(const DeviceProfile& profile) {
 
 }  // namespace
 
-DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string& dataDir)
+DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string& dataDir,
+                                 const std::string& root)
     : device_(std::make_unique<DesktopDevice>(profile)),
       permissions_(std::make_unique<DesktopPermissions>(profile)),
       settings_(std::make_unique<FileSettingsStore>(dataDir)),
@@ -48,7 +50,10 @@ DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string
       http_(std::make_unique<CurlHttpClient>()),
       microphone_(std::make_unique<DesktopMicrophone>(MicrophoneOf(profile))),
       voiceScript_(std::make_unique<VoiceScript>()),
-      java_(std::make_unique<DesktopJavaBridge>()) {
+      java_(std::make_unique<DesktopJavaBridge>()),
+      ar_(std::make_unique<ArSimulation>(profile.Ar(),
+                                         ArSimulation::Options{root, permissions_.get(), {},
+                                                               profile.Folder()})) {
     DesktopJavaClasses::Context javaContext;
     javaContext.toast = toast_.get();
     javaContext.microphone = microphone_.get();
@@ -61,6 +66,9 @@ DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string
     Services::toast = toast_.get();
     Services::network = probe_.get();
     Services::http = http_.get();
+    Services::arLayer = &ar_->layer();
+    Services::makerAr = &ar_->maker();
+    Services::arCamera = ar_.get();
     Services::microphone = microphone_.get();
     Services::java = java_.get();
     // What a killed or crashed run was writing; another running instance keeps its own.
@@ -76,6 +84,9 @@ DesktopServices::~DesktopServices() {
     Services::toast = nullptr;
     Services::network = nullptr;
     Services::http = nullptr;
+    Services::arLayer = nullptr;
+    Services::makerAr = nullptr;
+    Services::arCamera = nullptr;
     Services::microphone = nullptr;
     Services::java = nullptr;
 }

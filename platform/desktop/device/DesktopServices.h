@@ -12,6 +12,7 @@ class DataDirectory;
 class DesktopToast;
 class DesktopNetworkProbe;
 class CurlHttpClient;
+class ArSimulation;
 class DesktopMicrophone;
 class VoiceScript;
 class DesktopJavaBridge;
@@ -19,8 +20,10 @@ class DesktopJavaBridge;
 // The device services of one simulated device, installed in Services while this lives.
 class DesktopServices {
 public:
-    // dataDir must exist. Throws std::runtime_error on a bad profile entry.
-    DesktopServices(const DeviceProfile& profile, const std::string& dataDir);
+    // dataDir must exist; root is the source tree, where scripts' relative files are found.
+    // Throws std::runtime_error on a bad profile entry.
+    DesktopServices(const DeviceProfile& profile, const std::string& dataDir,
+                    const std::string& root);
     ~DesktopServices();
     DesktopServices(const DesktopServices&) = delete;
     DesktopServices& operator=(const DesktopServices&) = delete;
@@ -28,6 +31,7 @@ public:
     DesktopDevice& device() { return *device_; }
     DesktopPermissions& permissions() { return *permissions_; }
     CurlHttpClient& http() { return *http_; }
+    ArSimulation& ar() { return *ar_; }
     DesktopMicrophone& microphone() { return *microphone_; }
     // Scripted answers of the voice recogniser.
     VoiceScript& voiceScript() { return *voiceScript_; }
@@ -45,6 +49,7 @@ private:
     std::unique_ptr<DesktopMicrophone> microphone_;
     std::unique_ptr<VoiceScript> voiceScript_;
     std::unique_ptr<DesktopJavaBridge> java_;
+    std::unique_ptr<ArSimulation> ar_;
 };
 
 }  // namespace wl
