@@ -1,5 +1,6 @@
 #include "scenes/ContentBase.h"
 
+#include "dialogue/DialogueBase.h"
 #include "platform/engine/core/Canvas.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Registry.h"
@@ -29,6 +30,7 @@ void ContentBase::Register(Registry& r) {
         .Field("ui", &ContentBase::ui)
         .Field("moive", &ContentBase::moive)
         .Field("model", &ContentBase::model)
+        .Field("dialogueBase", &ContentBase::dialogueBase)
         .Field("moiveBase", &ContentBase::moiveBase)
         .Op("OnMoive", &ContentBase::OnMoive)
         .Op("OnModel", &ContentBase::OnModel)

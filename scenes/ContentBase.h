@@ -5,6 +5,7 @@
 
 namespace wl {
 
+class DialogueBase;
 class MoiveBase;
 class Registry;
 
@@ -16,7 +17,7 @@ public:
     Handle<GameObject> ui;
     Handle<GameObject> moive;
     Handle<GameObject> model;
-    Handle<Component> dialogueBase;
+    Handle<DialogueBase> dialogueBase;
     Handle<MoiveBase> moiveBase;
     Event<> closeAcion;
 

@@ -1,5 +1,6 @@
 #include "scenes/Pie.h"
 
+#include "dialogue/DialogueBase.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
@@ -7,7 +8,6 @@
 #include "platform/engine/input/Input.h"
 #include "scenes/Gestures.h"
 #include "scenes/Phone.h"
-#include "scenes/StoryDialogue.h"
 #include "scenes/StoryHint.h"
 #include "scenes/StoryInput.h"
 
@@ -25,8 +25,8 @@ void Pie::Start() {
                 if (Pie* p = self.Get()) p->DialCompleted();
             };
         }
-    dialogueBase = StoryDialogue::Find(gameObject(), true);
-    if (bool* scale = StoryDialogue::Scale(dialogueBase.Get())) bSupportScaleOpr = *scale;
+    dialogueBase = gameObject()->GetComponentInChildren<DialogueBase>(true);
+    if (DialogueBase* d = dialogueBase.Get()) bSupportScaleOpr = d->bScale;
 }
 
 void Pie::Update() {
@@ -43,15 +43,15 @@ void Pie::Update() {
     StoryHint::Hide(gestureCanvas);
     StoryInput::SetNext(animator.Get(), true);
     bTouchEnable = false;
-    if (bool* scale = StoryDialogue::Scale(dialogueBase.Get())) *scale = bSupportScaleOpr;
+    if (DialogueBase* d = dialogueBase.Get()) d->bScale = bSupportScaleOpr;
 }
 
 void Pie::PinchAction() {
     Log::Info("[Pie] PinchAction");
     // No scaling of the model while the child pinches for the step.
-    if (bool* scale = StoryDialogue::Scale(dialogueBase.Get())) {
-        bSupportScaleOpr = *scale;
-        *scale = false;
+    if (DialogueBase* d = dialogueBase.Get()) {
+        bSupportScaleOpr = d->bScale;
+        d->bScale = false;
     }
     StoryInput::SetNext(animator.Get(), false);
     bTouchEnable = true;

@@ -6,6 +6,7 @@
 namespace wl {
 
 class Animator;
+class DialogueBase;
 class Registry;
 
 // The pie story: a pinch step (two fingers closing by more than 200 pixels; the dialogue's
@@ -19,7 +20,7 @@ public:
     bool bTouchEnable = false;
     bool bSupportScaleOpr = false;
     Handle<Animator> animator;
-    Handle<Component> dialogueBase;
+    Handle<DialogueBase> dialogueBase;
     Touch oldTouch1, oldTouch2;
 
     void Start() override;

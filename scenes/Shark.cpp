@@ -1,12 +1,12 @@
 #include "scenes/Shark.h"
 
+#include "dialogue/DialogueBase.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Registry.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/ui/Sprite.h"
 #include "platform/engine/world/Material.h"
-#include "scenes/StoryDialogue.h"
 #include "scenes/StoryEffects.h"
 
 namespace wl {
@@ -14,10 +14,10 @@ namespace wl {
 void Shark::Start() {
     Log::Info("Shark::Start");
     if (material) material->set_mainTexture(StoryEffects::TextureOf(originalTex));
-    dialogueBase = StoryDialogue::Find(gameObject(), false);
-    if (Event<>* roleLine = StoryDialogue::RoleLineStarted(dialogueBase.Get())) {
+    dialogueBase = GetComponent<DialogueBase>();
+    if (DialogueBase* d = dialogueBase.Get()) {
         Handle<Shark> self(this);
-        roleLineSub_ = roleLine->Subscribe([self] {
+        roleLineSub_ = d->onRoleSpeakStartEvent.Subscribe([self] {
             if (Shark* s = self.Get()) s->PlayWaterBubbles();
         });
     }
@@ -39,8 +39,7 @@ void Shark::OnDestroy() {
         material->SetShader(kPlainShader);
         material->set_mainTexture(StoryEffects::TextureOf(originalTex));
     }
-    if (Event<>* roleLine = StoryDialogue::RoleLineStarted(dialogueBase.Get()))
-        roleLine->Unsubscribe(roleLineSub_);
+    if (DialogueBase* d = dialogueBase.Get()) d->onRoleSpeakStartEvent.Unsubscribe(roleLineSub_);
     roleLineSub_ = 0;
 }
 

@@ -6,6 +6,7 @@
 
 namespace wl {
 
+class DialogueBase;
 class Material;
 class Registry;
 class Sprite;
@@ -33,7 +34,7 @@ public:
     Handle<GameObject> tear_R;
     float alpha = 1;
     bool bFading = false;
-    Handle<Component> dialogueBase;
+    Handle<DialogueBase> dialogueBase;
 
     void Start() override;
     void Update() override;

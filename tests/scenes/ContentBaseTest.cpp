@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "dialogue/DialogueBase.h"
 #include "platform/engine/runtime/Engine.h"
 #include "scenes/ContentBase.h"
 #include "tests/support/StorySceneTest.h"
@@ -29,22 +30,26 @@ protected:
                     {{"onClick",
                       {{{"target", "Content"}, {"component", "ContentBase"}, {"op", op}}}}}}}}}};
         };
-        nlohmann::json objects = nlohmann::json::array(
-            {{{"name", "Content"},
-              {"components",
-               {{{"type", "ContentBase"},
-                 {"fields",
-                  {{"ui", "Content/ui"}, {"moive", "Canvas/moive"}, {"model", "Content/model"}}}}}},
-              {"children", {{{"name", "ui"}}, {{"name", "model"}}}}},
-             {{"name", "Canvas"},
-              {"rect", nlohmann::json::object()},
-              {"components", {{{"type", "Canvas"}}}},
-              {"children",
-               {{{"name", "moive"}, {"rect", nlohmann::json::object()}},
-                button("OnMoive", 300),
-                button("OnModel", 420),
-                button("RefreshUI", 540),
-                button("OnClose", 660)}}}});
+        nlohmann::json objects =
+            nlohmann::json::array({{{"name", "Content"},
+                                    {"components",
+                                     {{{"type", "DialogueBase"}},
+                                      {{"type", "ContentBase"},
+                                       {"fields",
+                                        {{"ui", "Content/ui"},
+                                         {"moive", "Canvas/moive"},
+                                         {"model", "Content/model"},
+                                         {"dialogueBase", "Content"}}}}}},
+                                    {"children", {{{"name", "ui"}}, {{"name", "model"}}}}},
+                                   {{"name", "Canvas"},
+                                    {"rect", nlohmann::json::object()},
+                                    {"components", {{{"type", "Canvas"}}}},
+                                    {"children",
+                                     {{{"name", "moive"}, {"rect", nlohmann::json::object()}},
+                                      button("OnMoive", 300),
+                                      button("OnModel", 420),
+                                      button("RefreshUI", 540),
+                                      button("OnClose", 660)}}}});
         scene = Engine::Instance().scenes().Activate("Content", objects);
         Frames(1);
         content = scene->Find("Content")->GetComponent<ContentBase>();
@@ -66,6 +71,7 @@ protected:
 };
 
 TEST_F(ContentBaseTest, ItsButtonsSwitchBetweenTheMenuTheMovieAndTheModel) {
+    EXPECT_EQ(content->dialogueBase.Get(), scene->Find("Content")->GetComponent<DialogueBase>());
     EXPECT_EQ(Views(), "100");
     Press("OnMoive");
     EXPECT_EQ(Views(), "010");

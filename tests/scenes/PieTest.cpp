@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "dialogue/DialogueBase.h"
 #include "scenes/Phone.h"
 #include "scenes/Pie.h"
 #include "scenes/StoryHint.h"
-#include "tests/support/DialogueStandIn.h"
 #include "tests/support/StorySceneTest.h"
 
 namespace wl::test {
@@ -13,8 +13,7 @@ class PieTest : public StorySceneTest {
 protected:
     void SetUp() override {
         StorySceneTest::SetUp();
-        DialogueStandIn::Install();
-        dialogue = model->AddComponent<DialogueStandIn>();
+        dialogue = model->AddComponent<DialogueBase>();
         dialogue->bScale = true;
         phoneCanvas = AddCanvas("phoneCanvas");
         keypad = AddUi(phoneCanvas, "Phone", {0, 0, 400, 600});
@@ -25,10 +24,6 @@ protected:
         script->phoneCanvas = phoneCanvas;
         script->gestureCanvas = gestureCanvas;
         Frames(1);
-    }
-    void TearDown() override {
-        StorySceneTest::TearDown();
-        DialogueStandIn::Uninstall();
     }
     // Two fingers down together at x = 400 ± gap / 2, then closing in steps to end apart.
     void Pinch(float gap, float end, int steps = 3) {
@@ -46,7 +41,7 @@ protected:
         Input::SetFinger(1, {400 + end / 2, y}, false);
         Frames(1);
     }
-    DialogueStandIn* dialogue = nullptr;
+    DialogueBase* dialogue = nullptr;
     GameObject *phoneCanvas = nullptr, *keypad = nullptr, *gestureCanvas = nullptr;
     Phone* phone = nullptr;
     Pie* script = nullptr;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "dialogue/DialogueBase.h"
 #include "platform/engine/core/AssetPaths.h"
 #include "platform/engine/ui/Sprite.h"
 #include "platform/engine/world/Material.h"
 #include "scenes/Shark.h"
-#include "tests/support/DialogueStandIn.h"
 #include "tests/support/StorySceneTest.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WorldTestSupport.h"
@@ -20,8 +20,7 @@ protected:
         StorySceneTest::SetUp();
         oldRoot = AssetPaths::Root();
         AssetPaths::SetRoot(std::string(WORDLARK_DEFAULT_ROOT) + "/assets");
-        DialogueStandIn::Install();
-        dialogue = model->AddComponent<DialogueStandIn>();
+        dialogue = model->AddComponent<DialogueBase>();
         GameObject* head = AddObject("shark:head", model);
         lip = AddObject(Shark::kLipBone, head);
         leftEye = AddObject(Shark::kLeftEye, head);
@@ -36,7 +35,6 @@ protected:
     }
     void TearDown() override {
         StorySceneTest::TearDown();
-        DialogueStandIn::Uninstall();
         AssetPaths::SetRoot(oldRoot);
     }
     static std::shared_ptr<Sprite> Picture(const std::string& file) {
@@ -53,7 +51,7 @@ protected:
     }
 
     std::string oldRoot;
-    DialogueStandIn* dialogue = nullptr;
+    DialogueBase* dialogue = nullptr;
     GameObject *lip = nullptr, *leftEye = nullptr, *rightEye = nullptr;
     std::shared_ptr<Material> skin;
     Shark* script = nullptr;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/DialogueBase.h"
 #include "platform/engine/core/Canvas.h"
 #include "platform/engine/core/RectTransform.h"
 #include "platform/engine/core/Screen.h"
@@ -38,6 +39,7 @@ protected:
         MediaClasses::Register(r);
         SceneEffects::Register(r);
         StoryScripts::Register(r);
+        DialogueBase::Register(r);
         Screen::SetSize(800, 600);
         camera = AddObject("Main Camera")->AddComponent<Camera>();
         Play(R"({"parameters": [{"name": "Next", "type": "bool"}, {"name": "Result", "type": "int"},
