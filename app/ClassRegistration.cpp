@@ -37,6 +37,7 @@
 #include "shell/Zoom.h"
 #include "scan/EnglishWordUtils.h"
 #include "scenes/SceneEffects.h"
+#include "scenes/StoryScripts.h"
 
 namespace wl {
 
@@ -78,6 +79,7 @@ void ClassRegistration::RegisterAll() {
     ContentsManager::Register(r);
     EnglishWordUtils::Register(r);
     SceneEffects::Register(r);
+    StoryScripts::Register(r);
     VertexColorCycler::Register(r);
     AudioVisualization::Register(r);
     DialogueSystem::Register(r);
