@@ -20,6 +20,7 @@
 #include "platform/engine/core/Registry.h"
 #include "platform/engine/ui/UiClasses.h"
 #include "platform/engine/world/WorldClasses.h"
+#include "platform/services/ScreenRecording.h"
 #include "platform/services/ar/ArClasses.h"
 #include "shell/DocumentView.h"
 #include "shell/EventHelper.h"
@@ -36,6 +37,7 @@
 #include "shell/Zoom.h"
 #include "scan/EnglishWordUtils.h"
 #include "scenes/SceneEffects.h"
+#include "scenes/StoryScripts.h"
 
 namespace wl {
 
@@ -49,6 +51,7 @@ void ClassRegistration::RegisterAll() {
     UiClasses::Register(r);
     MediaClasses::Register(r);
     WorldClasses::Register(r);
+    ScreenRecording::Register(r);
     ArClasses::Register(r);
     AnimClasses::Register(r);
 
@@ -76,6 +79,7 @@ void ClassRegistration::RegisterAll() {
     ContentsManager::Register(r);
     EnglishWordUtils::Register(r);
     SceneEffects::Register(r);
+    StoryScripts::Register(r);
     VertexColorCycler::Register(r);
     AudioVisualization::Register(r);
     DialogueSystem::Register(r);

@@ -13,4 +13,6 @@ MakerArEngine* Services::makerAr = nullptr;
 ArCamera* Services::arCamera = nullptr;
 Microphone* Services::microphone = nullptr;
 JavaBridge* Services::java = nullptr;
+JpegEncoder* Services::jpeg = nullptr;
+ScreenRecorder* Services::recorder = nullptr;
 }  // namespace wl

@@ -14,6 +14,8 @@ class MakerArEngine;
 class ArCamera;
 class Microphone;
 class JavaBridge;
+class JpegEncoder;
+class ScreenRecorder;
 
 // Where the app reaches its device services. The platform layer installs them at startup;
 // the pointers are not owned here.
@@ -32,6 +34,8 @@ struct Services {
     static ArCamera* arCamera;
     static Microphone* microphone;
     static JavaBridge* java;
+    static JpegEncoder* jpeg;
+    static ScreenRecorder* recorder;
 };
 
 }  // namespace wl

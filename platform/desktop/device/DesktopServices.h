@@ -16,6 +16,9 @@ class ArSimulation;
 class DesktopMicrophone;
 class VoiceScript;
 class DesktopJavaBridge;
+class ScriptedRecognition;
+class TurboJpegEncoder;
+class DesktopScreenRecorder;
 
 // The device services of one simulated device, installed in Services while this lives.
 class DesktopServices {
@@ -37,6 +40,8 @@ public:
     VoiceScript& voiceScript() { return *voiceScript_; }
     // Where desktop components are registered by Java class name (DesktopJavaClasses).
     DesktopJavaBridge& java() { return *java_; }
+    // The answers a run's script queues for the recognisers.
+    ScriptedRecognition& recognition() { return *recognition_; }
 
 private:
     std::unique_ptr<DesktopDevice> device_;
@@ -46,9 +51,12 @@ private:
     std::unique_ptr<DesktopToast> toast_;
     std::unique_ptr<DesktopNetworkProbe> probe_;
     std::unique_ptr<CurlHttpClient> http_;
+    std::shared_ptr<ScriptedRecognition> recognition_;
     std::unique_ptr<DesktopMicrophone> microphone_;
     std::unique_ptr<VoiceScript> voiceScript_;
     std::unique_ptr<DesktopJavaBridge> java_;
+    std::unique_ptr<TurboJpegEncoder> jpeg_;
+    std::unique_ptr<DesktopScreenRecorder> recorder_;
     std::unique_ptr<ArSimulation> ar_;
 };
 
