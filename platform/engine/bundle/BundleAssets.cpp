@@ -115,6 +115,8 @@ std::shared_ptr<void> BundleAssets::Get(std::string_view kind, const std::string
     if (auto m = made_.find(std::make_pair(std::string(kind), name)); m != made_.end())
         return m->second;
     if (kind == Mesh::kResourceKind && !SplitInside(name).first.empty()) return MeshOf(name, error);
+    if (kind == Material::kResourceKind && !SplitInside(name).first.empty())
+        return MaterialOf(name, error);
     auto media = contents_.media.find(name);
     if (media == contents_.media.end()) return nullptr;
     const BundleFormat::Media has = BundleFormat::MediaOf(name);
@@ -155,6 +157,19 @@ std::shared_ptr<void> BundleAssets::MeshOf(const std::string& name, std::string&
     auto shared = std::const_pointer_cast<Mesh>(mesh);
     made_[{std::string(Mesh::kResourceKind), name}] = shared;
     return shared;
+}
+
+// A glTF material by "file#material": the model's own, which its renderers draw with.
+std::shared_ptr<void> BundleAssets::MaterialOf(const std::string& name, std::string& error) {
+    const auto [file, inside] = SplitInside(name);
+    auto model = contents_.models.find(file);
+    if (model == contents_.models.end()) {
+        error = "no glTF model '" + file + "' in the bundle";
+        return nullptr;
+    }
+    auto material = model->second->FindMaterial(inside);
+    if (!material) error = "glTF model '" + file + "' has no material '" + inside + "'";
+    return material;
 }
 
 std::unique_ptr<GameObject> BundleAssets::BuildModel(const std::string& name, std::string& error) {

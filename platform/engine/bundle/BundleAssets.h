@@ -53,6 +53,7 @@ private:
     };
     // "media/shark.gltf#Body": the model entry and the name inside it; empty without a '#'.
     static std::pair<std::string, std::string> SplitInside(const std::string& name);
+    std::shared_ptr<void> MaterialOf(const std::string& name, std::string& error);
     std::shared_ptr<void> MeshOf(const std::string& name, std::string& error);
     void PrepareAsset(const BundleDocument::Asset& a, std::vector<std::string>& problems);
     void PrepareModel(const BundleDocument::Asset& a, std::vector<std::string>& problems);

@@ -34,8 +34,9 @@ namespace wl {
 // that is of a fitting kind (a picture for a Sprite); a name the bundle does not have is a
 // built-in resource (assets/), and one found nowhere is an error. Material textures name
 // pictures the same way. Inside a glTF model, "media/shark.gltf#Body" names its mesh "Body" (a
-// MeshCollider's or MeshFilter's mesh, primitives joined) and "media/shark.gltf#Swim" its
-// animation "Swim" (a controller state's clip).
+// MeshCollider's or MeshFilter's mesh, primitives joined), "media/shark.gltf#Swim" its
+// animation "Swim" (a controller state's clip) and "media/shark.gltf#Skin" its material "Skin"
+// (the one its renderers draw with, so a script that changes it changes the model).
 //
 // Bundles are data, never code: every class, field and operation they name must be registered,
 // keys the format does not know, duplicate keys and built-in prefabs are errors, and each of

@@ -34,6 +34,7 @@ Result<std::shared_ptr<const GltfModel>> Build(const tinygltf::Model& m, const s
     if (!skins) return skins.failure();
     model->images = std::move(images).value();
     model->materials = std::move(materials).value();
+    for (const auto& source : m.materials) model->materialNames.push_back(source.name);
     model->defaultMaterial = GltfMaterialReader::Default();
     model->meshes = std::move(meshes).value();
     model->skins = std::move(skins).value();

@@ -36,6 +36,12 @@ std::shared_ptr<const AnimationClip> GltfModel::FindAnimation(std::string_view c
     return nullptr;
 }
 
+std::shared_ptr<Material> GltfModel::FindMaterial(std::string_view materialName) const {
+    for (size_t i = 0; i < materials.size() && i < materialNames.size(); ++i)
+        if (!materialName.empty() && materialNames[i] == materialName) return materials[i];
+    return nullptr;
+}
+
 std::string GltfModel::PathOf(int node) const {
     if (node < 0 || static_cast<size_t>(node) >= nodes.size() ||
         !nodes[static_cast<size_t>(node)].instantiated)

@@ -49,6 +49,7 @@ public:
     std::string name;
     std::vector<MeshEntry> meshes;
     std::vector<std::shared_ptr<Material>> materials;
+    std::vector<std::string> materialNames;  // the file's, one per material (may be empty)
     std::shared_ptr<Material> defaultMaterial;
     std::vector<std::shared_ptr<const std::vector<uint8_t>>> images;  // PNG or JPEG bytes
     std::vector<Node> nodes;
@@ -64,6 +65,7 @@ public:
     // is no mesh of that name.
     std::shared_ptr<const Mesh> TrianglesOf(std::string_view meshName) const;
     std::shared_ptr<const AnimationClip> FindAnimation(std::string_view clipName) const;
+    std::shared_ptr<Material> FindMaterial(std::string_view materialName) const;
     // Where a node's object is below the root Instantiate makes: "Armature/Hips" (empty for a
     // node Instantiate does not make).
     std::string PathOf(int node) const;

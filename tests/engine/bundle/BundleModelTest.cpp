@@ -25,8 +25,8 @@ void Append(std::string& bin, std::initializer_list<T> values) {
     for (T v : values) bin.append(reinterpret_cast<const char*>(&v), sizeof v);
 }
 
-// models/fin.gltf: node "Fin" with the one-triangle mesh "Tri" drawn with a material whose
-// picture is models/tex.png, a translation animation "Wave" of Fin, and its data in
+// models/fin.gltf: node "Fin" with the one-triangle mesh "Tri" drawn with the material "Skin"
+// whose picture is models/tex.png, a translation animation "Wave" of Fin, and its data in
 // models/fin.bin: what a model file brings into a bundle beside it.
 void AddFinModel(BundleFixture& f) {
     std::string bin;
@@ -41,7 +41,7 @@ void AddFinModel(BundleFixture& f) {
       "nodes": [{"name": "Fin", "mesh": 0}],
       "meshes": [{"name": "Tri", "primitives": [{"attributes": {"POSITION": 0, "TEXCOORD_0": 1},
                                                  "indices": 2, "material": 0}]}],
-      "materials": [{"pbrMetallicRoughness": {"baseColorTexture": {"index": 0}}}],
+      "materials": [{"name": "Skin", "pbrMetallicRoughness": {"baseColorTexture": {"index": 0}}}],
       "textures": [{"source": 0}],
       "images": [{"uri": "tex.png"}],
       "buffers": [{"uri": "fin.bin", "byteLength": 100}],
@@ -80,6 +80,8 @@ TEST_F(BundleModelTest, GltfModelsInTheTreeTakeTheirFilesFromTheBundle) {
           {"type": "MeshCollider", "fields": {"sharedMesh": "models/fin.gltf#Tri"}}]}]})"));
     f.Model()["children"].push_back(nlohmann::json::parse(R"({"name": "Badge", "rect": {},
         "components": [{"type": "Image", "fields": {"sprite": "models/tex.png"}}]})"));
+    f.Model()["children"].push_back(nlohmann::json::parse(R"({"name": "Patch",
+        "components": [{"type": "MeshRenderer", "fields": {"sharedMaterial": "models/fin.gltf#Skin"}}]})"));
     f.document["assets"]["FinAnim"] = nlohmann::json::parse(
         R"({"controller": {"states": [{"name": "Wave", "clip": "models/fin.gltf#Wave"}]}})");
     reader->files["/data/shark"] = f.Files();
@@ -99,6 +101,10 @@ TEST_F(BundleModelTest, GltfModelsInTheTreeTakeTheirFilesFromTheBundle) {
     TextureRef tex = fin->GetComponent<MeshRenderer>()->sharedMaterial->mainTexture();
     ASSERT_EQ(tex.kind, TextureRef::Kind::Encoded);
     EXPECT_EQ(std::string(tex.bytes->begin(), tex.bytes->end()), kPng);
+
+    EXPECT_EQ(shark->Find("Patch")->GetComponent<MeshRenderer>()->sharedMaterial,
+              fin->GetComponent<MeshRenderer>()->sharedMaterial)
+        << "a field naming the model's material gets the one its renderer draws with";
 
     auto* badge = shark->Find("Badge")->GetComponent<Image>();
     ASSERT_TRUE(badge && badge->sprite);
@@ -129,6 +135,12 @@ TEST_F(BundleModelTest, BrokenModelReferencesFailTheLoad) {
                  "models/fin.gltf#Fang";
          },
          "glTF model 'models/fin.gltf' has no mesh 'Fang'"},
+        {"renderer naming a material the model lacks",
+         [](BundleFixture& f) {
+             f.Model()["children"][1]["children"][0]["components"].push_back(nlohmann::json::parse(
+                 R"({"type": "MeshRenderer", "fields": {"sharedMaterial": "models/fin.gltf#Scales"}})"));
+         },
+         "glTF model 'models/fin.gltf' has no material 'Scales'"},
         {"picture that is no picture",
          [](BundleFixture& f) { f.media["models/tex.png"] = "not a png"; },
          "entry 'models/fin.gltf': "},
