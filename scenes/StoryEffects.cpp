@@ -43,7 +43,10 @@ ColorGrading* StoryEffects::MainGrading() {
 }
 
 TextureRef StoryEffects::TextureOf(const std::shared_ptr<Sprite>& sprite) {
-    return sprite ? TextureRef::File(sprite->file, sprite) : TextureRef{};
+    if (!sprite) return {};
+    // A story bundle's pictures are held in memory.
+    if (sprite->bytes) return TextureRef::Encoded(sprite->bytes, sprite->path);
+    return TextureRef::File(sprite->file, sprite);
 }
 
 bool StoryEffects::ShaderExists(const std::string& name) {

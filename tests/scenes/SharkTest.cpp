@@ -90,6 +90,22 @@ TEST_F(SharkTest, TearsRunFromBothEyesAndTheSkinChanges) {
     EXPECT_EQ(MainTexture(), "shark-sad.png");
 }
 
+// A story bundle's skins are pictures held in memory: the material draws them from their bytes.
+TEST_F(SharkTest, ASkinHeldInMemoryIsDrawnFromItsBytes) {
+    // A 2 x 2 PNG's signature and header: all a sprite reads before a renderer decodes it.
+    const std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x02\0\0\0\x02\x08\x06\0\0\0", 29);
+    auto bytes = std::make_shared<const std::vector<uint8_t>>(png.begin(), png.end());
+    script->newTex = Sprite::FromMemory("media/skin-happy.png", bytes);
+    ASSERT_NE(script->newTex, nullptr);
+    script->ChangeTexture();
+    const TextureRef tex = skin->mainTexture();
+    EXPECT_EQ(tex.kind, TextureRef::Kind::Encoded);
+    EXPECT_EQ(tex.bytes, bytes);
+    EXPECT_EQ(tex.name, "media/skin-happy.png");
+    script->Disappear();
+    EXPECT_EQ(skin->GetTexture("_EmisMap").bytes, bytes) << "the glow fades the same picture";
+}
+
 TEST_F(SharkTest, DisappearingFadesOutInAboutThreeSecondsAndAgainRestartsAtFull) {
     script->Disappear();
     EXPECT_EQ(skin->shader, "Custom/EmisOp");
