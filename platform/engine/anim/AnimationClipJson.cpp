@@ -120,28 +120,17 @@ Result<AnimationClip> AnimationClipJson::Read(const nlohmann::json& j, const std
     clip.curves.resize(curves.size());
     for (size_t i = 0; i < curves.size() && error.empty(); ++i)
         ReadCurve(curves[i], where + ", curve " + std::to_string(i), error, clip.curves[i]);
-    if (!error.empty()) return Failure(error);
-    auto read = ReadEvents(events, clip.length, where);
-    if (!read) return Failure(read.error());
-    clip.events = std::move(read).value();
-    return clip;
-}
-
-Result<std::vector<AnimationEvent>> AnimationClipJson::ReadEvents(const nlohmann::json& events,
-                                                                  float length,
-                                                                  const std::string& where) {
-    std::string error;
-    std::vector<AnimationEvent> out(events.size());
+    clip.events.resize(events.size());
     for (size_t i = 0; i < events.size() && error.empty(); ++i)
-        ReadEvent(events[i], where + ", event " + std::to_string(i), error, out[i]);
+        ReadEvent(events[i], where + ", event " + std::to_string(i), error, clip.events[i]);
     if (!error.empty()) return Failure(error);
-    for (const AnimationEvent& e : out)
-        if (length > 0 && e.time > length)
+    for (const AnimationEvent& e : clip.events)
+        if (clip.length > 0 && e.time > clip.length)
             return Failure(where + ": event '" + e.function + "' at " + nlohmann::json(e.time).dump() +
                            " s lies past the clip's length");
-    std::stable_sort(out.begin(), out.end(),
+    std::stable_sort(clip.events.begin(), clip.events.end(),
                      [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
-    return out;
+    return clip;
 }
 
 Result<AnimationClip> AnimationClipJson::Parse(std::string_view text, const std::string& name) {

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/engine/anim/AnimationClip.h"
 #include "platform/engine/core/Result.h"
@@ -36,10 +35,6 @@ public:
     // name names the clip when the JSON has no "name" of its own (and places errors).
     static Result<AnimationClip> Read(const nlohmann::json& j, const std::string& name = "");
     static Result<AnimationClip> Parse(std::string_view text, const std::string& name = "");
-    // An "events" array of that form for a clip `length` seconds long (0: any time), sorted by
-    // time; `where` places its errors.
-    static Result<std::vector<AnimationEvent>> ReadEvents(const nlohmann::json& events,
-                                                          float length, const std::string& where);
 };
 
 }  // namespace wl

@@ -1,9 +1,6 @@
 #include "platform/engine/anim/AnimatorControllerJson.h"
 
-#include <algorithm>
-
 #include "platform/engine/anim/AnimationClipJson.h"
-#include "platform/engine/anim/ClipTimeline.h"
 #include "platform/engine/anim/JsonFields.h"
 
 namespace wl {
@@ -50,7 +47,7 @@ public:
 
     void State(const nlohmann::json& j, size_t i) {
         JsonFields f(j, where + ", state " + std::to_string(i), error);
-        f.Only({"name", "clip", "speed", "loop", "events"});
+        f.Only({"name", "clip", "speed", "loop"});
         AnimatorState s;
         s.name = f.Text("name");
         if (!f.ok()) return;
@@ -70,29 +67,7 @@ public:
                 return named.Fail("\"clip\" is neither a clip's name nor a clip");
             }
         }
-        if (named.Find("events")) {
-            if (!s.clip) return named.Fail("\"events\" need a \"clip\" to lie on");
-            const nlohmann::json& list = named.Array("events", AnimationClipJson::kMaxEvents);
-            if (!named.ok() || !AddEvents(s, list, named.where())) return;
-        }
         c_.states.push_back(std::move(s));
-    }
-
-    // A state's own events go on a copy of its clip (a model's clip, shared, stays as it is),
-    // among the clip's events by time.
-    bool AddEvents(AnimatorState& s, const nlohmann::json& list, const std::string& at) {
-        const float length = ClipTimeline::Duration(*s.clip);
-        auto read = AnimationClipJson::ReadEvents(list, length, at);
-        if (!read) {
-            error = read.error();
-            return false;
-        }
-        auto copy = std::make_shared<AnimationClip>(*s.clip);
-        for (AnimationEvent& e : read.value()) copy->events.push_back(std::move(e));
-        std::stable_sort(copy->events.begin(), copy->events.end(),
-                         [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
-        s.clip = std::move(copy);
-        return true;
     }
 
     int StateNamed(JsonFields& f, const char* key) {

@@ -25,10 +25,8 @@ namespace wl {
 //                                                     "value": 0}]},
 //      {"anyState": true, "to": "Intro", "conditions": [{"parameter": "Go", "mode": "trigger"}],
 //       "canTransitionToSelf": false}]}
-// A state's "clip" names a clip the caller's lookup finds (a bundle's clip asset, a glTF
-// model's animation), or is a clip written out in place (AnimationClipJson's form); a state
-// without one is empty and lasts 1 s. A state's "events" (AnimationClipJson's form) are added to
-// its own copy of the clip: the way to call operations from a model's animation, which has none.
+// A state's "clip" names a clip the caller's lookup finds (a bundle's clip asset), or is a clip
+// written out in place (AnimationClipJson's form); a state without one is empty and lasts 1 s.
 // "loop" defaults to the clip's own, "speed" to 1, "defaultState" to the first state.
 // Condition modes: "true" and "false" for bools, "trigger" for triggers, "greater", "less",
 // "equals" and "notEqual" with an integer "value" for ints. A transition comes "from" a state or

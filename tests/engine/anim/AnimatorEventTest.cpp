@@ -72,19 +72,6 @@ TEST_F(AnimatorEventTest, EventsFireOnceAtTheirTimeAndAtTheStart) {
     EXPECT_EQ(receiver->calls, (std::vector<std::string>{"Ping", "Touch:Door"}));
 }
 
-// A story arms its step with an event on a one-pass state, then waits in a looping state of the
-// same motion, which has no events: the step is armed once however long the child takes.
-TEST_F(AnimatorEventTest, AStatesOwnEventsFireOnlyInThatState) {
-    Clip(R"({"name": "Bob", "length": 1, "curves": [{"path": "", "property": "position",
-        "times": [0, 1], "values": [[0, 0, 0], [0, 1, 0]]}]})");
-    Play(R"({"states": [{"name": "Arm", "clip": "Bob", "events": [{"time": 0, "function": "Touch", "text": "Door"}]},
-                        {"name": "Wait", "clip": "Bob", "loop": true}],
-             "transitions": [{"from": "Arm", "to": "Wait", "exitTime": 1}]})");
-    Frames(1 + 60 * 4);
-    EXPECT_EQ(State(), "Wait");
-    EXPECT_EQ(receiver->calls, (std::vector<std::string>{"Touch:Door"}));
-}
-
 TEST_F(AnimatorEventTest, ALoopFiresItsEventsOnEveryPass) {
     PlayClip(R"({"name": "Loop", "length": 1, "loop": true, "events": [
         {"time": 0, "function": "Ping"}, {"time": 0.5, "function": "Pick", "int": 3}]})");

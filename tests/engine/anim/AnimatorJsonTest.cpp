@@ -74,58 +74,6 @@ struct Bad {
     const char* error;  // a part of the message
 };
 
-// Events given on a state go on that state's own copy of its clip, among the clip's own events
-// by time; the clip that the lookup shares (a model's animation) is not changed.
-TEST(AnimatorJsonTest, AStatesEventsGoOnItsOwnCopyOfTheClip) {
-    auto shared = std::make_shared<AnimationClip>();
-    shared->name = "Swim";
-    shared->length = 2;
-    shared->events = {{1, "Splash", {}}};
-    const AnimatorControllerJson::ClipLookup lookup = [&](const std::string& name) {
-        return name == "Swim" ? std::shared_ptr<const AnimationClip>(shared) : nullptr;
-    };
-    auto read = AnimatorControllerJson::Parse(R"({"states": [
-        {"name": "Talk", "clip": "Swim", "events": [{"time": 1.5, "function": "End"},
-                                                    {"time": 0, "function": "Touch", "text": "Door"},
-                                                    {"time": 1, "function": "Speaking"}]},
-        {"name": "Idle", "clip": "Swim", "loop": true},
-        {"name": "Inline", "clip": {"length": 1, "events": [{"time": 1, "function": "Late"}]},
-         "events": [{"time": 0.5, "function": "Early"}]}]})",
-                                              lookup);
-    ASSERT_TRUE(read.ok()) << read.error();
-    const AnimatorController& c = *read.value();
-    const AnimationClip& talk = *c.states[0].clip;
-    EXPECT_NE(&talk, shared.get());
-    EXPECT_EQ(talk.name, "Swim");
-    EXPECT_FLOAT_EQ(talk.length, 2);
-    std::string order;
-    for (const AnimationEvent& e : talk.events) order += e.function + " ";
-    EXPECT_EQ(order, "Touch Splash Speaking End ") << "by time, the clip's own first at a tie";
-    EXPECT_EQ(talk.events[0].arg.text, "Door");
-    EXPECT_EQ(shared->events.size(), 1u) << "the shared clip keeps its own events only";
-    EXPECT_EQ(c.states[1].clip.get(), shared.get()) << "a state without events shares the clip";
-    ASSERT_EQ(c.states[2].clip->events.size(), 2u);
-    EXPECT_EQ(c.states[2].clip->events[0].function, "Early");
-
-    const Bad cases[] = {
-        {R"({"states": [{"name": "A", "events": [{"time": 0, "function": "Ping"}]}]})",
-         "state 'A': \"events\" need a \"clip\" to lie on"},
-        {R"({"states": [{"name": "A", "clip": "Swim", "events": [{"time": 3, "function": "Late"}]}]})",
-         "state 'A': event 'Late' at 3.0 s lies past the clip's length"},
-        {R"({"states": [{"name": "A", "clip": "Swim", "events": [{"function": "Ping"}]}]})",
-         "state 'A', event 0: no \"time\""},
-        {R"({"states": [{"name": "A", "clip": "Swim", "events": {"time": 0}}]})",
-         "state 'A': \"events\" is not an array"},
-    };
-    for (const Bad& b : cases) {
-        SCOPED_TRACE(b.json);
-        auto bad = AnimatorControllerJson::Parse(b.json, lookup);
-        ASSERT_FALSE(bad.ok());
-        EXPECT_NE(bad.error().find(b.error), std::string::npos) << bad.error();
-    }
-}
-
-
 TEST(AnimatorJsonTest, ABrokenControllerNamesWhatIsWrong) {
     const Bad cases[] = {
         {"[1]", "controller: is not an object"},
