@@ -36,6 +36,7 @@
 #include "shell/SettingPanel.h"
 #include "shell/Zoom.h"
 #include "scan/EnglishWordUtils.h"
+#include "scenes/DemoEventLog.h"
 #include "scenes/SceneEffects.h"
 
 namespace wl {
@@ -78,6 +79,7 @@ void ClassRegistration::RegisterAll() {
     ContentsManager::Register(r);
     EnglishWordUtils::Register(r);
     SceneEffects::Register(r);
+    DemoEventLog::Register(r);
     VertexColorCycler::Register(r);
     AudioVisualization::Register(r);
     DialogueSystem::Register(r);
