@@ -38,6 +38,7 @@
 #include "scan/EnglishWordUtils.h"
 #include "scenes/DemoEventLog.h"
 #include "scenes/SceneEffects.h"
+#include "scenes/StoryScripts.h"
 
 namespace wl {
 
@@ -80,6 +81,7 @@ void ClassRegistration::RegisterAll() {
     EnglishWordUtils::Register(r);
     SceneEffects::Register(r);
     DemoEventLog::Register(r);
+    StoryScripts::Register(r);
     VertexColorCycler::Register(r);
     AudioVisualization::Register(r);
     DialogueSystem::Register(r);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/desktop/media/AudioMixer.h"
+#include "platform/desktop/media/VideoFrameFit.h"
 #include "platform/desktop/render/RenderTextures.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
@@ -61,9 +62,19 @@ void DesktopVideoDecoder::Frame(double time) {
     double frameTime = -1;
     const RgbaImage* frame = clip_.FrameAt(time, &frameTime);
     std::string name = TargetName(player_);
-    if (frame && frameTime != shownTime_ && !name.empty()) {
-        textures_.Set(name, *frame);
+    const bool sized = player_.targetWidth > 0 && player_.targetHeight > 0;
+    // A target that changed size (the screen turned) takes the same frame again.
+    const bool resized = sized && (player_.targetWidth != shownWidth_ ||
+                                   player_.targetHeight != shownHeight_);
+    if (frame && (frameTime != shownTime_ || resized) && !name.empty()) {
+        if (sized)
+            textures_.Set(name, VideoFrameFit::Fit(*frame, player_.targetWidth,
+                                                   player_.targetHeight, player_.aspectRatio));
+        else
+            textures_.Set(name, *frame);
         shownTime_ = frameTime;
+        shownWidth_ = sized ? player_.targetWidth : 0;
+        shownHeight_ = sized ? player_.targetHeight : 0;
     }
     if (mixer_ && clip_.hasAudio()) {
         if (!soundOn_) {
