@@ -1,5 +1,7 @@
 #include "app/AppState.h"
 
+#include "ads/AdGate.h"
+#include "ads/AdSettings.h"
 #include "content/ContentsManager.h"
 #include "content/ResManager.h"
 #include "shell/Global.h"
@@ -10,6 +12,8 @@ void AppState::ResetAll() {
     Global::ResetToDefaults();
     ResManager::ResetClassState();
     ContentsManager::ResetClassState();
+    AdSettings::ResetToDefaults();
+    AdGate::ResetClock();
 }
 
 }  // namespace wl

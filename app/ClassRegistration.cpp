@@ -1,5 +1,6 @@
 #include "app/ClassRegistration.h"
 
+#include "ads/AdController.h"
 #include "content/CurrentStoryContent.h"
 #include "content/StoryScrollViewCell.h"
 #include "content/StorySelectScenePad.h"
@@ -70,6 +71,7 @@ void ClassRegistration::RegisterAll() {
     ContentsManager::Register(r);
     EnglishWordUtils::Register(r);
     SceneEffects::Register(r);
+    AdController::Register(r);
 }
 
 }  // namespace wl

@@ -13,4 +13,5 @@ MakerArEngine* Services::makerAr = nullptr;
 ArCamera* Services::arCamera = nullptr;
 Microphone* Services::microphone = nullptr;
 JavaBridge* Services::java = nullptr;
+AdSdk* Services::ads = nullptr;
 }  // namespace wl

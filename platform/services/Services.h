@@ -14,6 +14,7 @@ class MakerArEngine;
 class ArCamera;
 class Microphone;
 class JavaBridge;
+class AdSdk;
 
 // Where the app reaches its device services. The platform layer installs them at startup;
 // the pointers are not owned here.
@@ -32,6 +33,7 @@ struct Services {
     static ArCamera* arCamera;
     static Microphone* microphone;
     static JavaBridge* java;
+    static AdSdk* ads;
 };
 
 }  // namespace wl
