@@ -17,6 +17,7 @@
 #include "platform/desktop/device/DesktopServices.h"
 #include "platform/desktop/device/DesktopScreen.h"
 #include "platform/desktop/device/DeviceProfile.h"
+#include "platform/desktop/script/AdScriptCommands.h"
 #include "platform/desktop/script/ArScriptCommands.h"
 #include "platform/desktop/script/InputScriptCommands.h"
 #include "platform/desktop/script/PermissionScriptCommands.h"
@@ -197,6 +198,7 @@ int DesktopApp::RunScript() {
         runner, [this] { return &services_->permissions(); },
         [](int type, const std::string& text) { SystemMessage::Send(type, text); });
     ArScriptCommands::Install(runner, [this] { return services_ ? &services_->ar() : nullptr; });
+    AdScriptCommands::Install(runner, [this] { return services_ ? &services_->ads() : nullptr; });
     SpeechScriptCommands::Install(
         runner,
         {[this] { return services_ ? &services_->microphone() : nullptr; },

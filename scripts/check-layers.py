@@ -31,8 +31,9 @@ DESKTOP = {
     "net": [],
     "media": ["render"],
     "ar": ["render", "media"],
-    "device": ["render", "media", "net", "ar"],
-    "script": ["render", "media", "net", "ar", "device"],
+    "ads": [],
+    "device": ["render", "media", "net", "ar", "ads"],
+    "script": ["render", "media", "net", "ar", "ads", "device"],
 }
 DESKTOP_ONLY_HEADERS = re.compile(
     r"^(SDL|curl/|microhttpd|ft2build|freetype|hb|harfbuzz|png|turbojpeg|jpeglib|libav|libsw|"

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/desktop/ads/DesktopAdSdk.h"
 #include "platform/desktop/ar/ArSimulation.h"
 #include "platform/desktop/net/CurlHttpClient.h"
 #include "platform/desktop/device/DesktopDevice.h"
@@ -36,6 +37,18 @@ MicrophoneSource MicrophoneOf(const DeviceProfile& profile) {
     return source;
 }
 
+// The ad SDK with the sample content's house ads, answering as the profile's "ads" says.
+std::shared_ptr<DesktopAdSdk> AdsOf(const DeviceProfile& profile, JavaBridge& ui,
+                                    const std::string& root) {
+    auto ads = std::make_shared<DesktopAdSdk>(
+        ui, DesktopAdSdk::Options{root + "/samples/ads", profile.SystemLanguage()});
+    auto it = profile.Raw().find("ads");
+    std::string error;
+    if (it != profile.Raw().end() && !ads->outcomes().SetAll(*it, error))
+        throw std::runtime_error("device profile " + profile.Name() + ": " + error);
+    return ads;
+}
+
 }  // namespace
 
 DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string& dataDir,
@@ -51,6 +64,7 @@ DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string
       microphone_(std::make_unique<DesktopMicrophone>(MicrophoneOf(profile))),
       voiceScript_(std::make_unique<VoiceScript>()),
       java_(std::make_unique<DesktopJavaBridge>()),
+      ads_(AdsOf(profile, *java_, root)),
       ar_(std::make_unique<ArSimulation>(profile.Ar(),
                                          ArSimulation::Options{root, permissions_.get(), {},
                                                                profile.Folder()})) {
@@ -71,6 +85,7 @@ DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string
     Services::arCamera = ar_.get();
     Services::microphone = microphone_.get();
     Services::java = java_.get();
+    Services::ads = ads_.get();
     // What a killed or crashed run was writing; another running instance keeps its own.
     files_->RemoveLeftovers();
     Screen::SetSize(device_->ScreenWidth(), device_->ScreenHeight());
@@ -89,6 +104,7 @@ DesktopServices::~DesktopServices() {
     Services::arCamera = nullptr;
     Services::microphone = nullptr;
     Services::java = nullptr;
+    Services::ads = nullptr;
 }
 
 }  // namespace wl

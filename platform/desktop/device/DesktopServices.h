@@ -16,6 +16,7 @@ class ArSimulation;
 class DesktopMicrophone;
 class VoiceScript;
 class DesktopJavaBridge;
+class DesktopAdSdk;
 
 // The device services of one simulated device, installed in Services while this lives.
 class DesktopServices {
@@ -37,6 +38,8 @@ public:
     VoiceScript& voiceScript() { return *voiceScript_; }
     // Where desktop components are registered by Java class name (DesktopJavaClasses).
     DesktopJavaBridge& java() { return *java_; }
+    // The ad SDK's stand-in, with the house ads of the sample content.
+    DesktopAdSdk& ads() { return *ads_; }
 
 private:
     std::unique_ptr<DesktopDevice> device_;
@@ -49,6 +52,7 @@ private:
     std::unique_ptr<DesktopMicrophone> microphone_;
     std::unique_ptr<VoiceScript> voiceScript_;
     std::unique_ptr<DesktopJavaBridge> java_;
+    std::shared_ptr<DesktopAdSdk> ads_;  // its ads hold it weakly
     std::unique_ptr<ArSimulation> ar_;
 };
 
