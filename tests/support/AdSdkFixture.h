@@ -33,6 +33,8 @@ protected:
         MakeSdk("ChineseSimplified");
     }
     void TearDown() override {
+        // Fresh managers let go of the ads they show, before the scene goes.
+        DesktopJavaClasses::Register(bridge, {});
         sdk.reset();
         Engine::Instance().Reset();
     }
@@ -75,6 +77,15 @@ protected:
         Frames(1);
         Input::SetFinger(0, p, false);
         Frames(2);
+    }
+    // Log lines of a level containing part, from the mark on.
+    size_t Mark() const { return log.Lines().size(); }
+    int Since(size_t mark, LogLevel level, const std::string& part) const {
+        auto lines = log.Lines();
+        int n = 0;
+        for (size_t i = mark; i < lines.size(); ++i)
+            if (lines[i].first == level && lines[i].second.find(part) != std::string::npos) ++n;
+        return n;
     }
     std::shared_ptr<JavaObject> Activity() {
         return bridge.GetStatic(JavaBridge::kPlayerClass, JavaBridge::kCurrentActivity).object();

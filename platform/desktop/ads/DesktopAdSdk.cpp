@@ -6,6 +6,7 @@
 #include "platform/desktop/ads/AppDownloadSimulation.h"
 #include "platform/desktop/ads/DesktopAdNative.h"
 #include "platform/desktop/ads/DesktopExpressAd.h"
+#include "platform/desktop/ads/DesktopSplashAd.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/WorkerThread.h"

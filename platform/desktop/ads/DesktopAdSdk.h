@@ -15,6 +15,7 @@
 namespace wl {
 
 class AppDownloadSimulation;
+class DesktopSplashAd;
 class JavaBridge;
 class WorkerThread;
 
@@ -66,6 +67,10 @@ public:
     // Starts the app download of a download-type ad; the SDK keeps it running until it ends.
     std::shared_ptr<AppDownloadSimulation> StartDownload(const AdCatalog::App& app, bool fails,
                                                          AdDownloadListener listener);
+    // The splash on screen, kept here until its view is removed: its listener may hold the
+    // manager that shows it, so the manager holds it weakly.
+    void SetSplashOnScreen(std::shared_ptr<DesktopSplashAd> splash) { splashOnScreen_ = std::move(splash); }
+    const std::shared_ptr<DesktopSplashAd>& splashOnScreen() const { return splashOnScreen_; }
     // The SDK's own words in the device's language.
     std::string Label(const char* chinese, const char* english) const;
 
@@ -81,6 +86,7 @@ private:
     int permissionRequests_ = 0;
     AdTimers timers_;
     std::vector<std::shared_ptr<AppDownloadSimulation>> downloads_;
+    std::shared_ptr<DesktopSplashAd> splashOnScreen_;
     std::unique_ptr<WorkerThread> worker_;  // last, so it stops first
 };
 

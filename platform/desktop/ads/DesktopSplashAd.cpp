@@ -53,6 +53,7 @@ void DesktopSplashAd::Show() {
     layout.items.push_back({kSkip, SkipLabel(), {1, 1}, {220, 90}, {-40, -60}, true, true});
     view_ = std::make_unique<AdView>(layout, [this](const std::string& name) { OnTap(name); });
     view_->Show();
+    sdk->SetSplashOnScreen(std::static_pointer_cast<DesktopSplashAd>(shared_from_this()));
     Log::Info("[AdSdk] splash shown: {0}", ad_.entry ? ad_.entry->title : std::string());
     const int type = ad_.interactionType;
     Report([type](const SplashAdInteractionListener& l) {
@@ -141,6 +142,8 @@ void DesktopSplashAd::RemoveView() {
         view_->Hide();
         Log::Info("[AdSdk] splash view removed");
     }
+    auto sdk = sdk_.lock();
+    if (sdk && sdk->splashOnScreen().get() == this) sdk->SetSplashOnScreen(nullptr);
 }
 
 void DesktopSplashAd::Report(std::function<void(const SplashAdInteractionListener&)> call) {

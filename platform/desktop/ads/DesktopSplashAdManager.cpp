@@ -19,9 +19,10 @@ void DesktopSplashAdManager::ShowSplashAd(const std::shared_ptr<JavaObject>& act
         Log::Error("[AdSdk] showSplashAd needs the activity and a loaded splash ad");
         return;
     }
-    if (shown_ && shown_ != splash) shown_->RemoveView();
+    auto before = shown_.lock();
+    if (before && before != splash) before->RemoveView();
     shown_ = splash;
-    shown_->Show();
+    splash->Show();
 }
 
 void DesktopSplashAdManager::DestroySplashView(const std::shared_ptr<JavaObject>& activity) {
@@ -29,8 +30,7 @@ void DesktopSplashAdManager::DestroySplashView(const std::shared_ptr<JavaObject>
         Log::Error("[AdSdk] destorySplashView needs the activity");
         return;
     }
-    if (!shown_) return;
-    shown_->RemoveView();
+    if (auto splash = shown_.lock()) splash->RemoveView();
     shown_.reset();
 }
 
