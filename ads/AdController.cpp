@@ -27,6 +27,22 @@ constexpr int kPortraitHeight = 1920;
 constexpr int kExpressSlideMs = 30000;
 constexpr const char* kRewardUser = "user123";
 constexpr const char* kRewardExtra = "media_extra";
+
+// A slot of one ad, accepting pictures of that size; deep links allowed or not.
+AdSlot SlotOf(const std::string& codeId, int imageWidth, int imageHeight, bool deepLink) {
+    AdSlot slot;
+    slot.codeId = codeId;
+    slot.imageAcceptedWidth = imageWidth;
+    slot.imageAcceptedHeight = imageHeight;
+    slot.supportDeepLink = deepLink;
+    slot.adCount = 1;
+    return slot;
+}
+
+void SetExpressView(AdSlot& slot, float width, float height) {
+    slot.expressViewAcceptedWidth = width;
+    slot.expressViewAcceptedHeight = height;
+}
 }  // namespace
 
 void AdController::Start() {
@@ -90,14 +106,8 @@ void AdController::LoadExpressSplashAd() { LoadSplash(splashExpressID, true); }
 
 void AdController::LoadSplash(const std::string& slotId, bool express) {
     splashAd.reset();
-    AdSlot slot;
-    slot.codeId = slotId;
-    slot.imageAcceptedWidth = kPortraitWidth;
-    slot.imageAcceptedHeight = kPortraitHeight;
-    if (express) {
-        slot.expressViewAcceptedWidth = static_cast<float>(Screen::width());
-        slot.expressViewAcceptedHeight = static_cast<float>(Screen::height());
-    }
+    AdSlot slot = SlotOf(slotId, kPortraitWidth, kPortraitHeight, false);
+    if (express) SetExpressView(slot, float(Screen::width()), float(Screen::height()));
     auto loader = GetAdNative();
     auto flow = std::make_shared<SplashAdFlow>(Handle<AdController>(this), GetActivity(),
                                                GetSplashAdManager());
@@ -127,13 +137,8 @@ void AdController::LoadNativeIntersititialAd() {
 
 void AdController::LoadNative(const std::string& slotId, int imageWidth, int imageHeight,
                               bool banner) {
-    AdSlot slot;
-    slot.codeId = slotId;
-    slot.supportDeepLink = true;
-    slot.imageAcceptedWidth = imageWidth;
-    slot.imageAcceptedHeight = imageHeight;
+    AdSlot slot = SlotOf(slotId, imageWidth, imageHeight, true);
     slot.nativeAdType = banner ? NativeAdType::Banner : NativeAdType::Interstitial;
-    slot.adCount = 1;
     auto loader = GetAdNative();
     if (!loader) return;
     Handle<AdController> self(this);
@@ -177,11 +182,7 @@ void AdController::LoadExpressRewardAd(std::function<void()> action) {
 void AdController::LoadReward(bool express) {
     if (rewardAd) rewardAd->Dispose();
     rewardAd.reset();
-    AdSlot slot;
-    slot.codeId = rewardVideoID;
-    slot.supportDeepLink = true;
-    slot.imageAcceptedWidth = kPortraitWidth;
-    slot.imageAcceptedHeight = kPortraitHeight;
+    AdSlot slot = SlotOf(rewardVideoID, kPortraitWidth, kPortraitHeight, true);
     slot.userID = kRewardUser;
     slot.mediaExtra = kRewardExtra;
     slot.orientation = AdOrientation::Horizontal;
@@ -221,11 +222,7 @@ void AdController::LoadFullScreen(bool express) {
         if (fullScreenVideoAd) fullScreenVideoAd->Dispose();
         fullScreenVideoAd.reset();
     }
-    AdSlot slot;
-    slot.codeId = fullscreenVideoID;
-    slot.supportDeepLink = true;
-    slot.imageAcceptedWidth = kPortraitWidth;
-    slot.imageAcceptedHeight = kPortraitHeight;
+    AdSlot slot = SlotOf(fullscreenVideoID, kPortraitWidth, kPortraitHeight, true);
     slot.orientation = AdOrientation::Horizontal;
     auto loader = GetAdNative();
     if (!loader) return;
@@ -251,14 +248,8 @@ void AdController::ShowFullScreenVideo() {
 void AdController::LoadExpressBannerAd() {
     DestroyExpress(mExpressBannerAd);
     AdSlotSizes::Size view = AdSlotSizes::ExpressBannerView(Screen::width());
-    AdSlot slot;
-    slot.codeId = bannerID;
-    slot.expressViewAcceptedWidth = static_cast<float>(view.width);
-    slot.expressViewAcceptedHeight = static_cast<float>(view.height);
-    slot.supportDeepLink = true;
-    slot.imageAcceptedWidth = 640;
-    slot.imageAcceptedHeight = 320;
-    slot.adCount = 1;
+    AdSlot slot = SlotOf(bannerID, 640, 320, true);
+    SetExpressView(slot, float(view.width), float(view.height));
     slot.orientation = AdOrientation::Horizontal;
     if (auto loader = GetAdNative())
         loader->LoadExpressBannerAd(slot, ExpressAdFlow::LoadListener(this, kExpressBanner));
@@ -267,14 +258,8 @@ void AdController::LoadExpressBannerAd() {
 void AdController::LoadExpressInterstitialAd() {
     DestroyExpress(mExpressInterstitialAd);
     AdSlotSizes::Size view = AdSlotSizes::ExpressInterstitialView(Screen::width());
-    AdSlot slot;
-    slot.codeId = interstitialID;
-    slot.expressViewAcceptedWidth = static_cast<float>(view.width);
-    slot.expressViewAcceptedHeight = static_cast<float>(view.height);
-    slot.supportDeepLink = true;
-    slot.adCount = 1;
-    slot.imageAcceptedWidth = kPortraitWidth;
-    slot.imageAcceptedHeight = kPortraitHeight;
+    AdSlot slot = SlotOf(interstitialID, kPortraitWidth, kPortraitHeight, true);
+    SetExpressView(slot, float(view.width), float(view.height));
     if (auto loader = GetAdNative())
         loader->LoadExpressInterstitialAd(slot,
                                           ExpressAdFlow::LoadListener(this, kExpressInterstitial));
@@ -282,15 +267,9 @@ void AdController::LoadExpressInterstitialAd() {
 
 void AdController::LoadExpressFeedAd() {
     DestroyExpress(mExpressFeedad);
-    AdSlot slot;
-    slot.codeId = AdSettings::expressFeedID;
-    slot.expressViewAcceptedWidth = 350;
-    slot.expressViewAcceptedHeight = 0;
-    slot.supportDeepLink = true;
-    slot.imageAcceptedWidth = kPortraitWidth;
-    slot.imageAcceptedHeight = kPortraitHeight;
+    AdSlot slot = SlotOf(AdSettings::expressFeedID, kPortraitWidth, kPortraitHeight, true);
+    SetExpressView(slot, 350, 0);
     slot.orientation = AdOrientation::Horizontal;
-    slot.adCount = 1;
     if (auto loader = GetAdNative())
         loader->LoadNativeExpressAd(slot, ExpressAdFlow::LoadListener(this, kExpressFeed));
 }

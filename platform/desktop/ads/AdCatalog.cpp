@@ -15,7 +15,7 @@ const std::set<std::string> kKinds = {AdCatalog::kSplash, AdCatalog::kBanner,
                                       AdCatalog::kReward, AdCatalog::kFullScreen};
 constexpr int kMaxSeconds = 60;
 
-std::string Text(const nlohmann::json& o, const char* key) {
+std::string TextOf(const nlohmann::json& o, const char* key) {
     auto it = o.find(key);
     return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
@@ -33,11 +33,11 @@ Result<AdCatalog> AdCatalog::Read(const std::string& folder) {
     for (const auto& e : doc["ads"]) {
         if (!e.is_object()) return Failure(path + ": an entry of \"ads\" is not an object");
         Entry entry;
-        entry.slot = Text(e, "slot");
-        entry.kind = Text(e, "kind");
-        const std::string picture = Text(e, "picture");
-        entry.title = Text(e, "title");
-        entry.landing = Text(e, "landing");
+        entry.slot = TextOf(e, "slot");
+        entry.kind = TextOf(e, "kind");
+        const std::string picture = TextOf(e, "picture");
+        entry.title = TextOf(e, "title");
+        entry.landing = TextOf(e, "landing");
         if (entry.slot.empty()) return Failure(path + ": an entry has no \"slot\"");
         if (!kKinds.count(entry.kind))
             return Failure(path + ": slot \"" + entry.slot + "\" has no known \"kind\"");
@@ -52,7 +52,7 @@ Result<AdCatalog> AdCatalog::Read(const std::string& folder) {
             entry.seconds = s.get<int>();
         }
         if (e.contains("reward") && e["reward"].is_object()) {
-            entry.rewardName = Text(e["reward"], "name");
+            entry.rewardName = TextOf(e["reward"], "name");
             const auto& amount = e["reward"].value("amount", nlohmann::json(0));
             entry.rewardAmount = amount.is_number_integer() ? amount.get<int>() : 0;
         }
@@ -61,8 +61,8 @@ Result<AdCatalog> AdCatalog::Read(const std::string& folder) {
     }
     if (doc.contains("app") && doc["app"].is_object()) {
         const auto& app = doc["app"];
-        if (!Text(app, "name").empty()) catalog.app_.name = Text(app, "name");
-        if (DataDirectory::IsSafeName(Text(app, "file"))) catalog.app_.file = Text(app, "file");
+        if (!TextOf(app, "name").empty()) catalog.app_.name = TextOf(app, "name");
+        if (DataDirectory::IsSafeName(TextOf(app, "file"))) catalog.app_.file = TextOf(app, "file");
         if (app.contains("bytes") && app["bytes"].is_number_integer() &&
             app["bytes"].get<int64_t>() > 0)
             catalog.app_.bytes = app["bytes"].get<int64_t>();
