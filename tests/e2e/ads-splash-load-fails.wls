@@ -28,3 +28,9 @@ expect-no-log "LoadSplashAd"
 # expect-exit: 1
 # args: --profile phone
 ad load sometimes
+#--- restart ---
+# A profile whose "ads" block says what the SDK cannot answer is refused at start.
+# before: printf '{"name": "ads-bad", "screen": [1080, 1920], "ads": {"load": "maybe"}}' > "$DATA/ads-bad.json"
+# expect-exit: 2
+# args: --profile $DATA/ads-bad.json
+quit
