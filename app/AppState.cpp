@@ -4,6 +4,7 @@
 #include "ads/AdSettings.h"
 #include "content/ContentsManager.h"
 #include "content/ResManager.h"
+#include "dialogue/AudioVisualization.h"
 #include "shell/Global.h"
 
 namespace wl {
@@ -14,6 +15,7 @@ void AppState::ResetAll() {
     ContentsManager::ResetClassState();
     AdSettings::ResetToDefaults();
     AdGate::ResetClock();
+    AudioVisualization::ResetClassState();
 }
 
 }  // namespace wl

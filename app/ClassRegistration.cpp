@@ -9,12 +9,19 @@
 #include "content/StoryScrollViewPhone.h"
 #include "content/ContentsManager.h"
 #include "content/ResourceServer.h"
+#include "dialogue/AudioVisualization.h"
+#include "dialogue/DialogueBase.h"
+#include "dialogue/DialoguePanel.h"
+#include "dialogue/DialogueSystem.h"
+#include "dialogue/SpeechKitHelper.h"
+#include "dialogue/VertexColorCycler.h"
 #include "platform/engine/anim/AnimClasses.h"
 #include "platform/engine/media/MediaClasses.h"
 #include "platform/engine/core/RectTransform.h"
 #include "platform/engine/core/Registry.h"
 #include "platform/engine/ui/UiClasses.h"
 #include "platform/engine/world/WorldClasses.h"
+#include "platform/services/ScreenRecording.h"
 #include "platform/services/ar/ArClasses.h"
 #include "shell/DocumentView.h"
 #include "shell/EventHelper.h"
@@ -44,6 +51,7 @@ void ClassRegistration::RegisterAll() {
     UiClasses::Register(r);
     MediaClasses::Register(r);
     WorldClasses::Register(r);
+    ScreenRecording::Register(r);
     ArClasses::Register(r);
     AnimClasses::Register(r);
 
@@ -72,6 +80,12 @@ void ClassRegistration::RegisterAll() {
     EnglishWordUtils::Register(r);
     SceneEffects::Register(r);
     AdController::Register(r);
+    VertexColorCycler::Register(r);
+    AudioVisualization::Register(r);
+    DialogueSystem::Register(r);
+    DialoguePanel::Register(r);
+    DialogueBase::Register(r);
+    SpeechKitHelper::Register(r);
 }
 
 }  // namespace wl

@@ -15,12 +15,14 @@
 #include "platform/desktop/device/DesktopDevice.h"
 #include "platform/desktop/device/DesktopPermissions.h"
 #include "platform/desktop/device/DesktopServices.h"
+#include "platform/desktop/device/RecogniserComponent.h"
 #include "platform/desktop/device/DesktopScreen.h"
 #include "platform/desktop/device/DeviceProfile.h"
 #include "platform/desktop/script/AdScriptCommands.h"
 #include "platform/desktop/script/ArScriptCommands.h"
 #include "platform/desktop/script/InputScriptCommands.h"
 #include "platform/desktop/script/PermissionScriptCommands.h"
+#include "platform/desktop/script/RecognitionScriptCommands.h"
 #include "platform/desktop/script/ScriptRunner.h"
 #include "platform/desktop/script/SpeechScriptCommands.h"
 #include "platform/desktop/script/StandardScriptCommands.h"
@@ -156,11 +158,14 @@ bool DesktopApp::Step(float dt) {
 }
 
 void DesktopApp::KeepPaceWithNetwork() {
-    // Virtual time would run far ahead of a real transfer; while one is in flight a frame
-    // takes at least its real length, so time-outs and progress mean what they say.
+    // Virtual time would run far ahead of a real transfer or reading; while one is in flight a
+    // frame takes at least its real length, so time-outs and progress mean what they say. The
+    // same while the microphone is heard: a recogniser hears and answers on a thread of its own,
+    // at the pace a phone's would.
     using Clock = std::chrono::steady_clock;
     auto now = Clock::now();
-    if (services_ && services_->http().InFlight() > 0) {
+    if (services_ && (services_->http().InFlight() > 0 || RecogniserComponent::InFlight() > 0 ||
+                      services_->microphone().Listening())) {
         auto due = lastStep_ + FrameRate::kPeriod;
         if (due > now) std::this_thread::sleep_until(due);
         now = Clock::now();
@@ -197,6 +202,9 @@ int DesktopApp::RunScript() {
     PermissionScriptCommands::Install(
         runner, [this] { return &services_->permissions(); },
         [](int type, const std::string& text) { SystemMessage::Send(type, text); });
+    RecognitionScriptCommands::Install(runner, [this] {
+        return services_ ? &services_->recognition() : nullptr;
+    });
     ArScriptCommands::Install(runner, [this] { return services_ ? &services_->ar() : nullptr; });
     AdScriptCommands::Install(runner, [this] { return services_ ? &services_->ads() : nullptr; });
     SpeechScriptCommands::Install(

@@ -29,15 +29,16 @@ ENGINE = {
 DESKTOP = {
     "render": [],
     "net": [],
+    "bundle": [],
     "media": ["render"],
     "ar": ["render", "media"],
     "ads": [],
-    "device": ["render", "media", "net", "ar", "ads"],
-    "script": ["render", "media", "net", "ar", "ads", "device"],
+    "device": ["render", "media", "net", "ar", "bundle", "ads"],
+    "script": ["render", "media", "net", "ar", "device", "bundle", "ads"],
 }
 DESKTOP_ONLY_HEADERS = re.compile(
     r"^(SDL|curl/|microhttpd|ft2build|freetype|hb|harfbuzz|png|turbojpeg|jpeglib|libav|libsw|"
-    r"fontconfig|GL|GLES|EGL|pocketsphinx|sphinxbase)")
+    r"fontconfig|GL|GLES|EGL|pocketsphinx|sphinxbase|zip\.h|zipconf)")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 
 

@@ -15,6 +15,8 @@ class ArCamera;
 class Microphone;
 class JavaBridge;
 class AdSdk;
+class JpegEncoder;
+class ScreenRecorder;
 
 // Where the app reaches its device services. The platform layer installs them at startup;
 // the pointers are not owned here.
@@ -34,6 +36,8 @@ struct Services {
     static Microphone* microphone;
     static JavaBridge* java;
     static AdSdk* ads;
+    static JpegEncoder* jpeg;
+    static ScreenRecorder* recorder;
 };
 
 }  // namespace wl

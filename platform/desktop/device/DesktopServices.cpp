@@ -4,10 +4,14 @@
 
 #include "platform/desktop/ads/DesktopAdSdk.h"
 #include "platform/desktop/ar/ArSimulation.h"
+#include "platform/desktop/bundle/ZipArchiveReader.h"
 #include "platform/desktop/net/CurlHttpClient.h"
 #include "platform/desktop/device/DesktopDevice.h"
 #include "platform/desktop/device/DesktopJavaBridge.h"
 #include "platform/desktop/device/DesktopJavaClasses.h"
+#include "platform/desktop/device/DesktopScreenRecorder.h"
+#include "platform/desktop/device/ScriptedRecognition.h"
+#include "platform/desktop/render/TurboJpegEncoder.h"
 #include "platform/desktop/net/DesktopNetworkProbe.h"
 #include "platform/desktop/device/DesktopPermissions.h"
 #include "platform/desktop/device/DesktopToast.h"
@@ -61,15 +65,19 @@ DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string
       toast_(std::make_unique<DesktopToast>([] { return Time::time(); })),
       probe_(std::make_unique<DesktopNetworkProbe>()),
       http_(std::make_unique<CurlHttpClient>()),
+      recognition_(std::make_shared<ScriptedRecognition>()),
       microphone_(std::make_unique<DesktopMicrophone>(MicrophoneOf(profile))),
       voiceScript_(std::make_unique<VoiceScript>()),
       java_(std::make_unique<DesktopJavaBridge>()),
       ads_(AdsOf(profile, *java_, root)),
+      jpeg_(std::make_unique<TurboJpegEncoder>()),
+      recorder_(std::make_unique<DesktopScreenRecorder>()),
       ar_(std::make_unique<ArSimulation>(profile.Ar(),
                                          ArSimulation::Options{root, permissions_.get(), {},
                                                                profile.Folder()})) {
     DesktopJavaClasses::Context javaContext;
     javaContext.toast = toast_.get();
+    javaContext.recognition = recognition_;
     javaContext.microphone = microphone_.get();
     javaContext.voiceScript = voiceScript_.get();
     DesktopJavaClasses::Register(*java_, javaContext);
@@ -83,9 +91,12 @@ DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string
     Services::arLayer = &ar_->layer();
     Services::makerAr = &ar_->maker();
     Services::arCamera = ar_.get();
+    ArchiveReader::Install(std::make_shared<ZipArchiveReader>());
     Services::microphone = microphone_.get();
     Services::java = java_.get();
     Services::ads = ads_.get();
+    Services::jpeg = jpeg_.get();
+    Services::recorder = recorder_.get();
     // What a killed or crashed run was writing; another running instance keeps its own.
     files_->RemoveLeftovers();
     Screen::SetSize(device_->ScreenWidth(), device_->ScreenHeight());
@@ -102,9 +113,12 @@ DesktopServices::~DesktopServices() {
     Services::arLayer = nullptr;
     Services::makerAr = nullptr;
     Services::arCamera = nullptr;
+    ArchiveReader::Install(nullptr);
     Services::microphone = nullptr;
     Services::java = nullptr;
     Services::ads = nullptr;
+    Services::jpeg = nullptr;
+    Services::recorder = nullptr;
 }
 
 }  // namespace wl

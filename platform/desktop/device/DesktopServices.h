@@ -17,6 +17,9 @@ class DesktopMicrophone;
 class VoiceScript;
 class DesktopJavaBridge;
 class DesktopAdSdk;
+class ScriptedRecognition;
+class TurboJpegEncoder;
+class DesktopScreenRecorder;
 
 // The device services of one simulated device, installed in Services while this lives.
 class DesktopServices {
@@ -40,6 +43,8 @@ public:
     DesktopJavaBridge& java() { return *java_; }
     // The ad SDK's stand-in, with the house ads of the sample content.
     DesktopAdSdk& ads() { return *ads_; }
+    // The answers a run's script queues for the recognisers.
+    ScriptedRecognition& recognition() { return *recognition_; }
 
 private:
     std::unique_ptr<DesktopDevice> device_;
@@ -49,10 +54,13 @@ private:
     std::unique_ptr<DesktopToast> toast_;
     std::unique_ptr<DesktopNetworkProbe> probe_;
     std::unique_ptr<CurlHttpClient> http_;
+    std::shared_ptr<ScriptedRecognition> recognition_;
     std::unique_ptr<DesktopMicrophone> microphone_;
     std::unique_ptr<VoiceScript> voiceScript_;
     std::unique_ptr<DesktopJavaBridge> java_;
     std::shared_ptr<DesktopAdSdk> ads_;  // its ads hold it weakly
+    std::unique_ptr<TurboJpegEncoder> jpeg_;
+    std::unique_ptr<DesktopScreenRecorder> recorder_;
     std::unique_ptr<ArSimulation> ar_;
 };
 

@@ -45,7 +45,10 @@ bool DesktopVideoDecoder::Open() {
     tried_ = true;
     if (!player_.clip) return false;
     std::string error;
-    if (!clip_.Open(player_.clip->file, error)) {
+    const bool opened = player_.clip->bytes
+                            ? clip_.Open(player_.clip->name, player_.clip->bytes, error)
+                            : clip_.Open(player_.clip->file, error);
+    if (!opened) {
         Log::Warning("Video not decoded: {0}", error);
         return false;
     }

@@ -45,9 +45,15 @@ void FieldCodec<ActionList>::Read(ActionList& out, const nlohmann::json& j, Scen
         call.operation = op;
         if (e.contains("arg")) {
             const auto& a = e["arg"];
+            int i = 0;
+            float x = 0;
             if (a.is_string()) call.arg = Arg::Text(a.get<std::string>());
-            else if (a.is_number_integer()) call.arg = Arg::Int(a.get<int>());
-            else if (a.is_number()) call.arg = Arg::Float(a.get<float>());
+            else if (a.is_number_integer() && codec::ReadNumber(a, i)) call.arg = Arg::Int(i);
+            else if (a.is_number_float() && codec::ReadNumber(a, x)) call.arg = Arg::Float(x);
+            else if (!a.is_null()) {
+                codec::BadValue(ctx, f + ".arg", "a text, an integer or a number", a);
+                continue;
+            }
         }
         nlohmann::json target = e["target"];
         size_t index = out.persistent().size();

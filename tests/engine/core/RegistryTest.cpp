@@ -186,7 +186,7 @@ TEST_F(RegistryTest, MissingNamesAreErrorsThatNameThem) {
         {R"([{"name": "A", "components": [{"type": "Probe", "fields": {"colour": 1}}]}])",
          "Probe has no field 'colour'"},
         {R"([{"name": "A", "components": [{"type": "Probe", "fields": {"count": "x"}}]}])",
-         "field 'count' expects a number"},
+         "field 'count' expects an integer"},
         {R"([{"name": "A", "components": [{"type": "Probe", "fields": {"other": "Ghost"}}]}])",
          "no object 'Ghost'"},
         {R"([{"name": "S", "components": [{"type": "Square"}]}])", "unknown class 'Square'"},
