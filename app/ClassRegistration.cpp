@@ -1,5 +1,6 @@
 #include "app/ClassRegistration.h"
 
+#include "ads/AdController.h"
 #include "content/CurrentStoryContent.h"
 #include "content/StoryScrollViewCell.h"
 #include "content/StorySelectScenePad.h"
@@ -80,6 +81,7 @@ void ClassRegistration::RegisterAll() {
     EnglishWordUtils::Register(r);
     SceneEffects::Register(r);
     StoryScripts::Register(r);
+    AdController::Register(r);
     VertexColorCycler::Register(r);
     AudioVisualization::Register(r);
     DialogueSystem::Register(r);
