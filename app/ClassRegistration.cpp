@@ -1,5 +1,6 @@
 #include "app/ClassRegistration.h"
 
+#include "ads/AdController.h"
 #include "content/CurrentStoryContent.h"
 #include "content/StoryScrollViewCell.h"
 #include "content/StorySelectScenePad.h"
@@ -82,6 +83,7 @@ void ClassRegistration::RegisterAll() {
     SceneEffects::Register(r);
     DemoEventLog::Register(r);
     StoryScripts::Register(r);
+    AdController::Register(r);
     VertexColorCycler::Register(r);
     AudioVisualization::Register(r);
     DialogueSystem::Register(r);
