@@ -1,5 +1,6 @@
 #include "app/ClassRegistration.h"
 
+#include "ads/AdController.h"
 #include "content/CurrentStoryContent.h"
 #include "content/StoryScrollViewCell.h"
 #include "content/StorySelectScenePad.h"
@@ -36,6 +37,7 @@
 #include "shell/SettingPanel.h"
 #include "shell/Zoom.h"
 #include "scan/EnglishWordUtils.h"
+#include "scenes/DemoEventLog.h"
 #include "scenes/SceneEffects.h"
 #include "scenes/StoryScripts.h"
 
@@ -79,7 +81,9 @@ void ClassRegistration::RegisterAll() {
     ContentsManager::Register(r);
     EnglishWordUtils::Register(r);
     SceneEffects::Register(r);
+    DemoEventLog::Register(r);
     StoryScripts::Register(r);
+    AdController::Register(r);
     VertexColorCycler::Register(r);
     AudioVisualization::Register(r);
     DialogueSystem::Register(r);

@@ -36,7 +36,9 @@ namespace wl {
 // pictures the same way. Inside a glTF model, "media/shark.gltf#Body" names its mesh "Body" (a
 // MeshCollider's or MeshFilter's mesh, primitives joined), "media/shark.gltf#Swim" its
 // animation "Swim" (a controller state's clip) and "media/shark.gltf#Skin" its material "Skin"
-// (the one its renderers draw with, so a script that changes it changes the model).
+// (the one its renderers draw with, so a script that changes it changes the model). A clip
+// asset {"base": "media/shark.gltf#Swim", "events": [...]} is that animation with the events
+// (and curves, "loop", "length") it adds.
 //
 // Bundles are data, never code: every class, field and operation they name must be registered,
 // keys the format does not know, duplicate keys and built-in prefabs are errors, and each of
