@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Regenerates the sample media, placeholder story files and the server manifest from the
-# catalogue. Usage: samples/make-samples.sh [path/to/wordlark-content]
+# Regenerates the catalogue's sample pictures and preview videos. The story bundles and the
+# served manifest are the build's (samples/CMakeLists.txt packs samples/bundles/<story> into
+# samples/server/android); their models come from samples/bundles/<story>/make_model.py.
+# Usage: samples/make-samples.sh
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
-TOOL="${1:-$ROOT/build/wordlark-content}"
 FONT=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
 CATALOGUE="$ROOT/assets/storycfg.json"
-SERVER="$ROOT/samples/server"
-mkdir -p "$ROOT/assets/UI/Stories" "$ROOT/assets/Videos" "$SERVER/android"
+mkdir -p "$ROOT/assets/UI/Stories" "$ROOT/assets/Videos"
 
 # filename and colour of every story, in catalogue order.
 mapfile -t STORIES < <(python3 -c '
@@ -30,12 +30,4 @@ for line in "${STORIES[@]}"; do
      -vf "drawtext=fontfile=$FONT:text='$title':fontcolor=white:fontsize=72:borderw=3:bordercolor=black@0.25:x=(w-text_w)/2-60+t*48:y=(h-text_h)/2" \
      -c:v libx264 -preset veryslow -crf 32 -pix_fmt yuv420p -movflags +faststart \
      "$ROOT/assets/Videos/$name.mp4"
-  # Placeholder until the real bundle exists: over 1024 bytes so its checksum is real.
-  {
-    echo "WORDLARK PLACEHOLDER STORY BUNDLE: $name"
-    for i in $(seq 1 96); do echo "$name $title line $i: the real asset bundle replaces this file"; done
-  } >"$SERVER/android/$name"
 done
-
-"$TOOL" manifest build "$SERVER/android" --base-url "http://127.0.0.1:8212/magic/android/" \
-  --catalogue "$CATALOGUE" --out "$SERVER/android/Wordlark.xml"

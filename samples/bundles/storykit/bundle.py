@@ -132,7 +132,12 @@ class Bundle:
 
     def animator(self, controller):
         name = self.story.name.capitalize() + "Anim"
-        self.assets[name] = {"controller": controller.document(self.gltf(), name)}
+        document, clips = controller.document(self.gltf(), name)
+        for clip, asset in clips.items():
+            if clip in self.assets or clip in (name, self.story.name):
+                raise ValueError("clip asset %s takes another asset's name" % clip)
+            self.assets[clip] = asset
+        self.assets[name] = {"controller": document}
         self.components.append({"type": "Animator", "fields": {"controller": name}})
 
     # Output ---------------------------------------------------------------------------------
@@ -171,7 +176,8 @@ class Bundle:
 
 
 class Controller:
-    """States stepped by "Next" (or the story's other parameters), built on the story's clips.
+    """States stepped by "Next" (or the story's other parameters), built on the story's clips
+    (the glTF's animations; a state whose clip calls operations plays a clip asset over it).
 
     then(a, b): a plays once and goes on to b. wait(a, condition, b): a plays once with its
     events, then waits in "<a>Idle" (the clip of that name, else a's own looped, without
@@ -221,13 +227,21 @@ class Controller:
         self.state(a, loop=False)
 
     def document(self, gltf, name):
-        states = []
+        """The controller, and the clip assets of the states whose clips call operations: the
+        glTF animation with the events (a model file has none), named after the state."""
+        states, clips = [], {}
         for s in self.states:
             s = dict(s)
-            s["clip"] = gltf + "#" + s["clip"]
+            base = gltf + "#" + s["clip"]
+            events = s.pop("events", None)
+            if events:
+                clips[s["name"]] = {"clip": {"base": base, "events": events}}
+                s["clip"] = s["name"]
+            else:
+                s["clip"] = base
             states.append(s)
-        return {"name": name, "parameters": self.parameters, "states": states,
-                "defaultState": self.states[0]["name"], "transitions": self.transitions}
+        return ({"name": name, "parameters": self.parameters, "states": states,
+                 "defaultState": self.states[0]["name"], "transitions": self.transitions}, clips)
 
 
 def _event(e):

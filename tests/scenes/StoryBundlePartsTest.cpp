@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "dialogue/DialogueBase.h"
+#include "platform/engine/anim/Animator.h"
+#include "platform/engine/media/AudioClip.h"
+#include "platform/engine/media/AudioSource.h"
+#include "platform/engine/world/BoxCollider.h"
+#include "tests/support/StoryBundleTest.h"
+
+namespace wl::test {
+namespace {
+
+// What each catalogue story's bundle must hold for its script: the script on the model's root,
+// the parts the script's steps tap (each a box collider with a sound), the hints it shows
+// (hidden once the script has started), the animator parameters it sets, the dialogue's role
+// lines (voiced in both languages) and user lines (texts in both), and the state it ends in.
+struct Parts {
+    const char* story;
+    const char* script;
+    std::vector<std::string> taps;
+    std::vector<std::string> hints;
+    std::vector<std::string> parameters;
+    int roleLines, userLines;
+    const char* last;
+};
+
+const Parts kParts[] = {
+    {"shark", "Shark", {}, {}, {"Next"}, 4, 2, "Gone"},
+    {"tiger", "Tiger", {"Door", "Tiger"}, {"canvasTouchDoor", "canvasTouchTiger"}, {"Next"}, 4,
+     2, "Finish"},
+    {"frog", "Frog", {"Frog", "Rocket"}, {}, {"Next"}, 4, 1, "Finish"},
+    {"pie", "Pie", {}, {"gestureCanvas", "phoneCanvas"}, {"Next"}, 4, 1, "Finish"},
+    {"bike", "Bike", {"B", "I", "K", "E"}, {"canvasTouchGesture", "canvasSwipeGesture"},
+     {"Next", "Dir"}, 4, 1, "Finish"},
+    {"cabin", "Cabin", {"card", "L", "O", "G"}, {"canvasTouchGesture"}, {"Next"}, 4, 1,
+     "Finish"},
+    {"map", "Map", {"M", "A", "P", "Chest"},
+     {"canvasTouchGesture", "canvasUpSwipeGesture", "canvasLeftSwipeGesture",
+      "canvasRightSwipeGesture"},
+     {"Next"}, 6, 1, "Finish"},
+    {"shoe", "Shoe", {"Shoe", "MyShoe", "Box", "Ball", "Basket"}, {}, {"Next", "Result"}, 3,
+     1, "Walk"},
+};
+
+class StoryBundlePartsTest : public StoryBundleTest {};
+
+TEST_F(StoryBundlePartsTest, EveryCatalogueStoryHoldsWhatItsScriptNeeds) {
+    for (const Parts& p : kParts) {
+        SCOPED_TRACE(p.story);
+        lines.clear();
+        Place(p.story);
+        if (HasFatalFailure()) return;
+        std::set<std::string> types;
+        for (const auto& c : model->components()) types.insert(c->TypeName());
+        EXPECT_TRUE(types.count(p.script)) << "no " << p.script << " on the model's root";
+
+        for (const std::string& name : p.taps) {
+            GameObject* part = model->FindDeep(name);
+            ASSERT_NE(part, nullptr) << name;
+            auto* box = part->GetComponent<BoxCollider>();
+            ASSERT_NE(box, nullptr) << name;
+            EXPECT_GT(box->size.x * box->size.y * box->size.z, 1e-6f) << name << " is flat";
+            auto* sound = part->GetComponent<AudioSource>();
+            EXPECT_TRUE(sound && sound->clip && sound->clip->length > 0) << name << " is silent";
+        }
+        for (const std::string& name : p.hints) {
+            GameObject* hint = model->FindDeep(name);
+            ASSERT_NE(hint, nullptr) << name;
+            EXPECT_FALSE(hint->activeSelf()) << name << " shows before its step";
+        }
+        for (const std::string& name : p.parameters)
+            EXPECT_TRUE(animator->HasParameter(name)) << name;
+
+        int roles = 0, users = 0;
+        for (const DialogueInfo& line : dialogue->dialogureInfos) {
+            if (line.text_en.empty() && line.text_cn.empty()) {
+                ++roles;
+                ASSERT_TRUE(line.audioClip_en && line.audioClip_cn) << "line " << roles + users;
+                EXPECT_GT(line.audioClip_en->length, 0.5f);
+                EXPECT_GT(line.audioClip_cn->length, 0.5f);
+            } else {
+                ++users;
+                EXPECT_FALSE(line.text_en.empty() || line.text_cn.empty()) << line.text_en;
+                EXPECT_FALSE(line.audioClip_en || line.audioClip_cn) << "a line to read is not played";
+            }
+        }
+        EXPECT_EQ(roles, p.roleLines);
+        EXPECT_EQ(users, p.userLines);
+        ASSERT_TRUE(animator->controller());
+        EXPECT_GE(animator->controller()->StateIndex(p.last), 0) << p.last;
+        for (const std::string& l : lines)
+            if (l[0] != 'I') ADD_FAILURE() << l;
+        bundle->Unload(true);
+        bundle.reset();
+        Frames(1);
+    }
+}
+
+}  // namespace
+}  // namespace wl::test

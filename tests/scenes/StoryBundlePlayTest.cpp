@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dialogue/DialogueBase.h"
+#include "platform/engine/anim/Animator.h"
+#include "platform/engine/core/RectTransform.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/media/AudioClip.h"
+#include "platform/engine/media/AudioSource.h"
+#include "platform/engine/world/BoxCollider.h"
+#include "platform/engine/world/Physics.h"
+#include "platform/engine/world/RaycastHit.h"
+#include "tests/support/StoryBundleTest.h"
+
+namespace wl::test {
+namespace {
+
+// One step of a child's play: wait for a state, tap a named collider (which must be what the
+// finger hits there) or any collider, tap letters, swipe, pinch, dial, or read the shown line.
+struct Step {
+    enum Kind { Wait, Tap, TapNear, Letters, Swipe, Pinch, Dial, Read } kind;
+    std::string arg;
+    Vector2 delta{};
+};
+Step W(std::string s) { return {Step::Wait, std::move(s)}; }
+Step T(std::string s) { return {Step::Tap, std::move(s)}; }
+Step Near(std::string s) { return {Step::TapNear, std::move(s)}; }
+Step L(std::string s) { return {Step::Letters, std::move(s)}; }
+Step S(float dx, float dy) { return {Step::Swipe, "", {dx, dy}}; }
+Step P() { return {Step::Pinch, ""}; }
+Step D(std::string s) { return {Step::Dial, std::move(s)}; }
+Step R() { return {Step::Read, ""}; }
+
+struct Play {
+    const char* name;   // the test's
+    const char* story;  // the bundle's
+    std::vector<Step> steps;
+    std::vector<std::string> sounds;  // sound sources heard, in order (taps on the parts)
+};
+
+void PrintTo(const Play& p, std::ostream* os) { *os << p.name; }
+
+// Each catalogue story played as a child plays it on a phone held over the table (at once while a
+// step's motion plays, or later, while the story waits in the step's idle state): the bundle
+// from the served folder, the model placed on the table facing the camera, real touches on the
+// screen, the dialogue's reading turns ended as the dialogue panel ends them. The story must
+// reach its end (the dialogue's end event) with no warning or error on the way.
+class StoryBundlePlayTest : public StoryBundleTest, public ::testing::WithParamInterface<Play> {
+protected:
+    void SetUp() override {
+        StoryBundleTest::SetUp();
+        AudioSource::outputHook = [this](const AudioSource::Cue& c) {
+            if (c.kind == AudioSource::Cue::Kind::Play && c.source->gameObject())
+                heard.push_back(c.source->gameObject()->name);
+        };
+    }
+    void TearDown() override {
+        AudioSource::outputHook = nullptr;
+        Input::Reset();
+        StoryBundleTest::TearDown();
+    }
+
+    void Wait(const std::string& state) {
+        const double limit = Time::time() + 60;
+        while (State() != state && Time::time() < limit) Frames(1);
+        ASSERT_EQ(State(), state) << "never reached";
+    }
+    // Where the named part's collider is seen; the finger there must hit that part first.
+    Vector2 Sight(const std::string& name, bool exact) {
+        Vector2 p = ScreenOf(name);
+        RaycastHit hit;
+        EXPECT_TRUE(Physics::RaycastScreenPoint(p, hit)) << name << " is hit by no ray";
+        if (exact && hit.gameObject()) {
+            EXPECT_EQ(hit.gameObject()->name, name) << "hides " << name;
+        }
+        return p;
+    }
+    void TapAt(Vector2 p) {
+        Input::SetFinger(0, p, true);
+        Frames(1);
+        Input::SetFinger(0, p, false);
+        Frames(4);
+    }
+    void Drag(Vector2 from, Vector2 delta) {
+        Input::SetFinger(0, from, true);
+        Frames(1);
+        for (int i = 1; i <= 4; ++i) {
+            Input::SetFinger(0, from + delta * (i / 4.f), true);
+            Frames(1);
+        }
+        Input::SetFinger(0, from + delta, false);
+        Frames(2);
+    }
+    // Two fingers 600 pixels apart closing to 300.
+    void Pinch() {
+        const float y = 900;
+        Input::SetFinger(0, {240, y}, true);
+        Input::SetFinger(1, {840, y}, true);
+        Frames(1);
+        for (int i = 1; i <= 5; ++i) {
+            Input::SetFinger(0, {240.f + 30 * i, y}, true);
+            Input::SetFinger(1, {840.f - 30 * i, y}, true);
+            Frames(1);
+        }
+        Input::SetFinger(0, {390, y}, false);
+        Input::SetFinger(1, {690, y}, false);
+        Frames(2);
+    }
+    void Press(const std::string& key) {
+        GameObject* keypad = model->FindDeep("phoneCanvas");
+        ASSERT_NE(keypad, nullptr);
+        GameObject* go = keypad->FindDeep(key);
+        ASSERT_NE(go, nullptr) << key;
+        const Rect r = static_cast<RectTransform*>(go->transform())->ScreenRect();
+        TapAt({r.x + r.width / 2, r.y + r.height / 2});
+    }
+
+    void Do(const Step& s) {
+        switch (s.kind) {
+            case Step::Wait: return Wait(s.arg);
+            case Step::Tap: return TapAt(Sight(s.arg, true));
+            case Step::TapNear: return TapAt(Sight(s.arg, false));
+            case Step::Letters:
+                for (char c : s.arg) TapAt(Sight(std::string(1, c), true));
+                return;
+            case Step::Swipe: return Drag({540, 800}, s.delta);
+            case Step::Pinch: return Pinch();
+            case Step::Dial:
+                Frames(70);  // the keypad slides in for a second
+                for (char c : s.arg) Press(std::string(1, c));
+                return Press("Dial");
+            case Step::Read:
+                // The panel ends the child's turn a while after the line came up.
+                Frames(60);
+                return dialogue->UserSpeakOver();
+        }
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST_P(StoryBundlePlayTest, TheStoryPlaysToItsEnd) {
+    const Play& play = GetParam();
+    Place(play.story);
+    ASSERT_FALSE(HasFatalFailure());
+    int ended = 0;
+    dialogue->onBaseEndEvent.Subscribe([&ended] { ++ended; });
+    for (const Step& s : play.steps) {
+        SCOPED_TRACE(std::to_string(int(s.kind)) + " " + s.arg);
+        Do(s);
+        if (HasFatalFailure()) return;
+    }
+    const double limit = Time::time() + 20;
+    while (!ended && Time::time() < limit) Frames(1);
+    EXPECT_EQ(ended, 1) << "the dialogue ends the story once, in state " << State();
+    EXPECT_EQ(heard, play.sounds);
+    for (const std::string& l : lines)
+        if (l[0] != 'I') ADD_FAILURE() << l;
+}
+
+const Play kPlays[] = {
+    {"Shark", "shark", {W("Comfort"), R(), W("AnswerIdle"), R(), W("Gone")}, {}},
+    {"Tiger", "tiger",
+     {W("KnockDoor"), T("Door"), W("ReadTigerIdle"), R(), W("TapTigerIdle"), T("Door"),
+      T("Tiger"), W("Cheer"), R(), W("Finish")},
+     {}},  // the tiger's taps make no sound
+    {"Frog", "frog",
+     {W("TapFrog"), T("Frog"), W("TapRocketIdle"), Near("Rocket"), W("ReadFly"), R(), W("Finish")},
+     {"Frog", "Frog"}},  // the frog sits in the rocket's window by then
+    {"Pie", "pie", {W("PinchIdle"), P(), W("Call"), D("44326888413"), W("ReadPie"), R(), W("Finish")},
+     {"4", "4", "3", "2", "6", "8", "8", "8", "4", "1", "3", "Dial"}},
+    {"BikeLeft", "bike",
+     {W("Letters"), L("BIKE"), W("ChooseIdle"), S(-300, 0), W("Left"), W("ReadBike"), R(),
+      W("Finish")},
+     {"B", "I", "K", "E"}},
+    {"BikeRight", "bike",
+     {W("Letters"), L("EKIB"), W("Choose"), S(80, 0), S(300, 0), W("Right"), W("ReadBike"), R(),
+      W("Finish")},
+     {"E", "K", "I", "B"}},
+    {"Cabin", "cabin",
+     {W("TapCard"), T("L"), T("card"), W("SwipeIdle"), S(0, -150), W("Letters"), L("GOL"),
+      W("ReadCabin"), R(), W("Finish")},
+     {"card", "G", "O", "L"}},
+    {"Map", "map",
+     {W("Letters"), L("PAM"), L("MAP"), W("SwipeLeft"), S(300, 0), S(-300, 0), W("SwipeRight"),
+      S(300, 0), W("SwipeUpIdle"), S(0, 300), W("TapChestIdle"), T("Chest"), W("ReadMap"), R(),
+      W("Finish")},
+     {"M", "A", "P", "Chest"}},
+    {"Shoe", "shoe",
+     {W("Find"), T("Ball"), W("Wrong"), W("FindIdle"), T("Box"), W("Wrong"), T("Shoe"),
+      W("Found"), W("ReadShoe"), R(), W("Walk")},
+     {"Ball", "Box", "Shoe"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, StoryBundlePlayTest, ::testing::ValuesIn(kPlays),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace wl::test
