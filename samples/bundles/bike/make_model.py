@@ -12,9 +12,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from storykit.geometry import box, cylinder, merge, place, prism, segment, sphere, torus  # noqa: E402
+from storykit.geometry import (box, cylinder, merge, place, prism, segment, sphere,  # noqa: E402
+                               torus)
 from storykit.bundle import Bundle, Controller, hint  # noqa: E402
-from storykit.story import Story  # noqa: E402
+from storykit.story import generate  # noqa: E402
 
 WORD = "BIKE"
 WHEEL = 0.065
@@ -152,10 +153,7 @@ def bundle(s):
     for frm in ("Choose", "ChooseIdle"):
         ctl.when(frm, ("Dir", "equals", 2), "Right")
     ctl.then("Left", "Home")
-    ctl.then("Right", "Home")
-    ctl.then("Home", "ReadBike")
-    ctl.wait("ReadBike", "Next", "Finish")
-    ctl.last("Finish")
+    ctl.chain("Right", "Home", "ReadBike?", "Finish")
     b.animator(ctl)
     b.script("Bike", {"canvasTouchGesture": "canvasTouchGesture",
                       "canvasSwipeGesture": "canvasSwipeGesture"})
@@ -167,15 +165,7 @@ def bundle(s):
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
-    s = Story("bike", "BikeStory")
-    paints(s)
-    square(s)
-    bike(s)
-    blocks(s)
-    clips(s)
-    s.write(os.path.join(out, "bike.gltf"))
-    bundle(s).write(os.path.join(out, "bundle.json"))
+    generate("bike", "BikeStory", [paints, square, bike, blocks], clips, bundle)
 
 
 if __name__ == "__main__":

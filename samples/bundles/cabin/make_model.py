@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from storykit.geometry import box, cylinder, merge, place, sphere  # noqa: E402
 from storykit.letters import glyph  # noqa: E402
 from storykit.bundle import Bundle, Controller, hint  # noqa: E402
-from storykit.story import Story  # noqa: E402
+from storykit.story import generate  # noqa: E402
 
 WORD = "LOG"
 CABIN_Z = -0.16
@@ -98,7 +98,7 @@ def card_and_logs(s):
     stake = box(0.012, 0.03, 0.012).at(place(y=0.01))
     ask = glyph("?", 0.08, 0.004).at(place(y=0.09, z=0.004))
     b, e = log(0.07, 0.009)
-    pictured = merge([b.at(place(y=y, z=-0.006, x=x)) for x, y in ((0, 0.07), (0, 0.09), (0, 0.11))])
+    pictured = merge([b.at(place(y=y, z=-0.006)) for y in (0.07, 0.09, 0.11)])
     s.part("CardFace", [(board + stake, "Card"), (ask, "Ink"), (pictured, "Log")], "card")
     s.group("LogPile", t=PILE, r=(0, -25, 0))
     for i, at in enumerate(LOGS):
@@ -178,15 +178,8 @@ def clips(s):
 def bundle(s):
     b = Bundle(s)
     ctl = Controller(s)
-    ctl.then("Hello", "TapCard")
-    ctl.wait("TapCard", "Next", "CardFlip")
-    ctl.then("CardFlip", "Swipe")
-    ctl.wait("Swipe", "Next", "Logs")
-    ctl.then("Logs", "Letters")
-    ctl.wait("Letters", "Next", "Fire")
-    ctl.then("Fire", "ReadCabin")
-    ctl.wait("ReadCabin", "Next", "Finish")
-    ctl.last("Finish")
+    ctl.chain("Hello", "TapCard?", "CardFlip", "Swipe?", "Logs", "Letters?", "Fire", "ReadCabin?",
+              "Finish")
     b.animator(ctl)
     b.script("Cabin", {"canvasTouchGesture": "canvasTouchGesture"})
     b.dialogue(bScale=True)
@@ -197,15 +190,7 @@ def bundle(s):
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
-    s = Story("cabin", "CabinStory")
-    paints(s)
-    cabin(s)
-    card_and_logs(s)
-    blocks(s)
-    clips(s)
-    s.write(os.path.join(out, "cabin.gltf"))
-    bundle(s).write(os.path.join(out, "bundle.json"))
+    generate("cabin", "CabinStory", [paints, cabin, card_and_logs, blocks], clips, bundle)
 
 
 if __name__ == "__main__":

@@ -4,7 +4,6 @@
 
 Usage: make_media.py [OUT_DIR]
 """
-import math
 import os
 import sys
 

@@ -14,7 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from storykit.geometry import box, cylinder, lathe, merge, place, prism, sphere  # noqa: E402
 from storykit.bundle import Bundle, Controller  # noqa: E402
-from storykit.story import Story  # noqa: E402
+from storykit.story import generate  # noqa: E402
 
 ROCKET, NOZZLE = "rocket_rig:Rocket_Jnt1", "rocket_rig:Rocket_Jnt8"
 PAD = (0.12, 0.0, -0.06)          # the rocket on the ground
@@ -87,7 +87,8 @@ def frog(s):
         thigh = sphere(0.03, 6, 4).at(place(s=(0.8, 0.7, 1.4)))
         foot = box(0.04, 0.01, 0.06).at(place(x=sx * 0.01, y=-0.025, z=0.03))
         s.part(name + "Mesh", [(thigh, "Frog"), (foot, "Frog")], name)
-    arms = merge([cylinder(0.01, 0.045, 5).at(place(x=sx * 0.04, y=0.02, z=0.06)) for sx in (-1, 1)])
+    arms = merge([cylinder(0.01, 0.045, 5).at(place(x=sx * 0.04, y=0.02, z=0.06))
+                  for sx in (-1, 1)])
     s.part("Arms", [(arms, "Frog")], "Frog")
 
 
@@ -142,13 +143,7 @@ def clips(s):
 def bundle(s):
     b = Bundle(s)
     ctl = Controller(s)
-    ctl.then("Hello", "TapFrog")
-    ctl.wait("TapFrog", "Next", "Board")
-    ctl.then("Board", "TapRocket")
-    ctl.wait("TapRocket", "Next", "Launch")
-    ctl.then("Launch", "ReadFly")
-    ctl.wait("ReadFly", "Next", "Finish")
-    ctl.last("Finish")
+    ctl.chain("Hello", "TapFrog?", "Board", "TapRocket?", "Launch", "ReadFly?", "Finish")
     b.animator(ctl)
     b.script("Frog")
     b.dialogue(bScale=True)
@@ -158,15 +153,7 @@ def bundle(s):
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
-    s = Story("frog", "FrogStory")
-    paints(s)
-    pond(s)
-    rocket(s)
-    frog(s)
-    clips(s)
-    s.write(os.path.join(out, "frog.gltf"))
-    bundle(s).write(os.path.join(out, "bundle.json"))
+    generate("frog", "FrogStory", [paints, pond, rocket, frog], clips, bundle)
 
 
 if __name__ == "__main__":

@@ -11,9 +11,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from storykit.geometry import box, cylinder, merge, place, prism, segment, sphere  # noqa: E402
+from storykit.geometry import box, cylinder, merge, place, prism, segment  # noqa: E402
 from storykit.bundle import Bundle, Controller, hint  # noqa: E402
-from storykit.story import Story  # noqa: E402
+from storykit.story import generate  # noqa: E402
 
 WORD = "MAP"
 MAP_W, MAP_D = 0.64, 0.44
@@ -166,16 +166,8 @@ def clips(s):
 def bundle(s):
     b = Bundle(s)
     ctl = Controller(s)
-    ctl.then("Unroll", "Letters")
-    ctl.wait("Letters", "Next", "ShipIn")
-    ctl.then("ShipIn", "SwipeLeft")
-    for name, after in (("Left", "SwipeRight"), ("Right", "SwipeUp"), ("Up", "TapChest")):
-        ctl.wait("Swipe" + name, "Next", "Sail" + name)
-        ctl.then("Sail" + name, after)
-    ctl.wait("TapChest", "Next", "Open")
-    ctl.then("Open", "ReadMap")
-    ctl.wait("ReadMap", "Next", "Finish")
-    ctl.last("Finish")
+    ctl.chain("Unroll", "Letters?", "ShipIn", "SwipeLeft?", "SailLeft", "SwipeRight?", "SailRight",
+              "SwipeUp?", "SailUp", "TapChest?", "Open", "ReadMap?", "Finish")
     b.animator(ctl)
     b.script("Map", {"canvasTouchGesture": "canvasTouchGesture",
                      "canvasUpSwipeGesture": "canvasUpSwipeGesture",
@@ -192,16 +184,7 @@ def bundle(s):
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
-    s = Story("map", "MapStory")
-    paints(s)
-    the_map(s)
-    ship(s)
-    chest(s)
-    blocks(s)
-    clips(s)
-    s.write(os.path.join(out, "map.gltf"))
-    bundle(s).write(os.path.join(out, "bundle.json"))
+    generate("map", "MapStory", [paints, the_map, ship, chest, blocks], clips, bundle)
 
 
 if __name__ == "__main__":

@@ -12,9 +12,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from storykit.geometry import box, cylinder, lathe, merge, place, segment, sphere, torus  # noqa: E402
+from storykit.geometry import (box, cylinder, lathe, merge, place, segment, sphere,  # noqa: E402
+                               torus)
 from storykit.bundle import Bundle, Controller, hint, image, overlay, rect, text  # noqa: E402
-from storykit.story import Story  # noqa: E402
+from storykit.story import generate  # noqa: E402
 
 APPLES = ((-0.28, 0.035, 0.12), (-0.3, 0.035, -0.02), (-0.22, 0.035, -0.14))
 DOUGH = (0.0, 0.22, 0.0)
@@ -194,13 +195,7 @@ def keypad():
 def bundle(s):
     b = Bundle(s)
     ctl = Controller(s)
-    ctl.then("Hello", "Pinch")
-    ctl.wait("Pinch", "Next", "Press")
-    ctl.then("Press", "Call")
-    ctl.wait("Call", "Next", "Friend")
-    ctl.then("Friend", "ReadPie")
-    ctl.wait("ReadPie", "Next", "Finish")
-    ctl.last("Finish")
+    ctl.chain("Hello", "Pinch?", "Press", "Call?", "Friend", "ReadPie?", "Finish")
     b.animator(ctl)
     b.script("Pie", {"phoneCanvas": "phoneCanvas", "gestureCanvas": "gestureCanvas"})
     b.dialogue(bScale=True)
@@ -209,15 +204,7 @@ def bundle(s):
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
-    s = Story("pie", "PieStory")
-    paints(s)
-    table_and_pie(s)
-    telephone(s)
-    bunny(s)
-    clips(s)
-    s.write(os.path.join(out, "pie.gltf"))
-    bundle(s).write(os.path.join(out, "bundle.json"))
+    generate("pie", "PieStory", [paints, table_and_pie, telephone, bunny], clips, bundle)
 
 
 if __name__ == "__main__":

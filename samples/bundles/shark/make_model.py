@@ -16,7 +16,7 @@ from storykit.geometry import cylinder, merge, place, prism, sphere  # noqa: E40
 from storykit.gltf import face_normal  # noqa: E402
 from storykit.media import Canvas, mix  # noqa: E402
 from storykit.bundle import Bundle, Controller  # noqa: E402
-from storykit.story import Story  # noqa: E402
+from storykit.story import generate  # noqa: E402
 
 NS = "shark:ww_ch_shark_"
 ROOT, HEAD, SPINE1, SPINE2, TAIL = (NS + "rig_Root", NS + "rig_Head_J1", NS + "rig_Spine_J1",
@@ -110,8 +110,8 @@ def fin(outline, thickness=0.012):
     return prism(outline, thickness)
 
 
-def build(s, sad_png):
-    s.paint("SharkSkin", (1, 1, 1), texture=sad_png)
+def build(s):
+    s.paint("SharkSkin", (1, 1, 1), texture=skin_picture(False))
     s.paint("Fin", (0.4, 0.5, 0.62))
     s.paint("Eye", (0.05, 0.05, 0.08))
     s.paint("Shine", (1, 1, 1), unlit=True)
@@ -119,13 +119,13 @@ def build(s, sad_png):
     s.paint("Sand", (0.93, 0.85, 0.62))
     s.paint("Weed", (0.25, 0.65, 0.4))
     s.paint("Rock", (0.55, 0.55, 0.6))
-    s.part("Seabed", [(cylinder(0.46, 0.02, 14).at(place(y=-0.012)), "Sand"),
-                      (merge([sphere(0.05, 6, 4).at(place(x=x, y=0.01, z=z, s=(1, 0.6, 1)))
-                              for x, z in ((-0.3, -0.2), (0.32, -0.12), (0.25, 0.26))]), "Rock"),
-                      (merge([cylinder(0.012, h, 5, top=0.004).at(place(x=x, y=h / 2, z=z, rz=tilt))
-                              for x, z, h, tilt in ((-0.28, -0.26, 0.16, 8), (-0.25, -0.24, 0.12, -10),
-                                                    (0.35, -0.05, 0.14, 6), (0.3, -0.16, 0.1, -6))]),
-                       "Weed")])
+    rocks = merge([sphere(0.05, 6, 4).at(place(x=x, y=0.01, z=z, s=(1, 0.6, 1)))
+                   for x, z in ((-0.3, -0.2), (0.32, -0.12), (0.25, 0.26))])
+    weed = merge([cylinder(0.012, h, 5, top=0.004).at(place(x=x, y=h / 2, z=z, rz=tilt))
+                  for x, z, h, tilt in ((-0.28, -0.26, 0.16, 8), (-0.25, -0.24, 0.12, -10),
+                                        (0.35, -0.05, 0.14, 6), (0.3, -0.16, 0.1, -6))])
+    s.part("Seabed", [(cylinder(0.46, 0.02, 14).at(place(y=-0.012)), "Sand"), (rocks, "Rock"),
+                      (weed, "Weed")])
     # The sea's surface: a thin sheet the shark swims in.
     s.part("Sea", [(cylinder(0.45, 0.01, 14).at(place(y=0.035)), "Sea")])
 
@@ -204,14 +204,7 @@ def clips(s):
 def bundle(s):
     b = Bundle(s)
     ctl = Controller(s)
-    ctl.then("Hello", "Sad")
-    ctl.then("Sad", "Comfort")
-    ctl.wait("Comfort", "Next", "Ask")
-    ctl.then("Ask", "Answer")
-    ctl.wait("Answer", "Next", "Happy")
-    ctl.then("Happy", "Goodbye")
-    ctl.then("Goodbye", "Gone")
-    ctl.last("Gone")
+    ctl.chain("Hello", "Sad", "Comfort?", "Ask", "Answer?", "Happy", "Goodbye", "Gone")
     b.animator(ctl)
     # The skin the script swaps and fades is the glTF's own material of the body.
     b.script("Shark", {"material": b.gltf() + "#SharkSkin", "originalTex": "media/skin-sad.png",
@@ -220,17 +213,14 @@ def bundle(s):
     return b
 
 
-def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else HERE
-    sad, happy = skin_picture(False), skin_picture(True)
-    for name, data in (("skin-sad.png", sad), ("skin-happy.png", happy)):
+def pictures(out):
+    for name, happy in (("skin-sad.png", False), ("skin-happy.png", True)):
         with open(os.path.join(out, name), "wb") as f:
-            f.write(data)
-    s = Story("shark", "SharkStory")
-    build(s, sad)
-    clips(s)
-    s.write(os.path.join(out, "shark.gltf"))
-    bundle(s).write(os.path.join(out, "bundle.json"))
+            f.write(skin_picture(happy))
+
+
+def main():
+    generate("shark", "SharkStory", [build], clips, bundle, before=pictures)
 
 
 if __name__ == "__main__":

@@ -13,7 +13,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from storykit.geometry import box, cylinder, merge, place, prism, sphere, torus  # noqa: E402
 from storykit.bundle import Bundle, Controller  # noqa: E402
-from storykit.story import Story  # noqa: E402
+from storykit.story import generate  # noqa: E402
 
 MINE_IN, MINE = (0.45, 0.0, 0.14), (0.02, 0.0, 0.12)
 HIDDEN = (-0.34, 0.0, -0.15)  # half behind the box, lying on its side
@@ -141,9 +141,7 @@ def bundle(s):
     for frm in ("Find", "FindIdle"):
         ctl.when(frm, ("Result", "equals", -1), "Wrong")
     ctl.then("Wrong", "FindIdle")
-    ctl.then("Found", "ReadShoe")
-    ctl.wait("ReadShoe", "Next", "Walk")
-    ctl.last("Walk")
+    ctl.chain("Found", "ReadShoe?", "Walk")
     b.animator(ctl)
     # The script plays its error sound on the model's own sound source.
     b.components.append({"type": "AudioSource", "fields": {"playOnAwake": False}})
@@ -155,16 +153,13 @@ def bundle(s):
     return b
 
 
-def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
-    s = Story("shoe", "ShoeStory")
-    paints(s)
-    room(s)
+def shoes(s):
     s.part("MyShoe", sneaker(-1), t=MINE_IN, r=(0, -90, 0), s=1.5)
     s.part("Shoe", sneaker(1), t=HIDDEN, r=(0, 30, 80), s=1.5)
-    clips(s)
-    s.write(os.path.join(out, "shoe.gltf"))
-    bundle(s).write(os.path.join(out, "bundle.json"))
+
+
+def main():
+    generate("shoe", "ShoeStory", [paints, room, shoes], clips, bundle)
 
 
 if __name__ == "__main__":

@@ -204,6 +204,17 @@ class Controller:
             s["events"] = [_event(e) for e in sorted(c.events, key=lambda e: e[0])]
         self.states.append(s)
 
+    def chain(self, *steps):
+        """A story's run of states in order: "A" plays once and goes on, "A?" waits for "Next"
+        (as wait does); the last one ends the story (last)."""
+        names = [n.rstrip("?") for n in steps]
+        for step, name, following in zip(steps, names, names[1:]):
+            if step.endswith("?"):
+                self.wait(name, "Next", following)
+            else:
+                self.then(name, following)
+        self.last(names[-1])
+
     def then(self, a, b):
         self.state(a, loop=False)
         self.transitions.append({"from": a, "to": b, "exitTime": 1})

@@ -82,7 +82,9 @@ class Shape:
     def __add__(self, other):
         if (self.uvs is None) != (other.uvs is None) and self.tris and other.tris:
             raise ValueError("cannot merge a shape with uvs and one without")
-        uvs = None if self.uvs is None and other.uvs is None else (self.uvs or []) + (other.uvs or [])
+        uvs = None
+        if self.uvs is not None or other.uvs is not None:
+            uvs = (self.uvs or []) + (other.uvs or [])
         return Shape(self.tris + other.tris, uvs)
 
     def at(self, xf):

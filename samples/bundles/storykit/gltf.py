@@ -172,7 +172,8 @@ class Model:
     def rest(self, index):
         n = self.nodes[index]
         return (tuple(n.get("translation", (0.0, 0.0, 0.0))),
-                tuple(n.get("rotation", (0.0, 0.0, 0.0, 1.0))), tuple(n.get("scale", (1.0, 1.0, 1.0))))
+                tuple(n.get("rotation", (0.0, 0.0, 0.0, 1.0))),
+                tuple(n.get("scale", (1.0, 1.0, 1.0))))
 
     def parent_of(self, index):
         for i, n in enumerate(self.nodes):

@@ -99,3 +99,19 @@ def _scale(s):
     if s is None:
         return None
     return (s, s, s) if isinstance(s, (int, float)) else tuple(s)
+
+
+def generate(name, root, parts, clips, bundle, before=None):
+    """A story generator's whole run: builds the model (each of parts in turn, then clips),
+    writes <name>.gltf and bundle.json into the folder the command line names, or the story's
+    own folder. before(out) writes what else the story holds (its pictures) first."""
+    import sys
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(BUNDLES, name)
+    if before:
+        before(out)
+    s = Story(name, root)
+    for part in parts:
+        part(s)
+    clips(s)
+    s.write(os.path.join(out, name + ".gltf"))
+    bundle(s).write(os.path.join(out, "bundle.json"))

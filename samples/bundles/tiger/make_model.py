@@ -10,9 +10,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from storykit.geometry import box, cylinder, merge, place, prism, segment, sphere, spikes  # noqa: E402
+from storykit.geometry import (box, cylinder, merge, place, prism, segment, sphere,  # noqa: E402
+                               spikes)
 from storykit.bundle import Bundle, Controller, hint  # noqa: E402
-from storykit.story import Story  # noqa: E402
+from storykit.story import generate  # noqa: E402
 
 HOUSE = (-0.2, -0.16)      # x, z of the house's middle
 DOOR_FRONT = HOUSE[1] + 0.12
@@ -181,15 +182,8 @@ def clips(s):
 def bundle(s):
     b = Bundle(s)
     ctl = Controller(s)
-    ctl.then("Intro", "KnockDoor")
-    ctl.wait("KnockDoor", "Next", "DoorOpens")
-    ctl.then("DoorOpens", "ReadTiger")
-    ctl.wait("ReadTiger", "Next", "AskTap")
-    ctl.then("AskTap", "TapTiger")
-    ctl.wait("TapTiger", "Next", "Pounce")
-    ctl.then("Pounce", "Cheer")
-    ctl.wait("Cheer", "Next", "Finish")
-    ctl.last("Finish")
+    ctl.chain("Intro", "KnockDoor?", "DoorOpens", "ReadTiger?", "AskTap", "TapTiger?", "Pounce",
+              "Cheer?", "Finish")
     b.animator(ctl)
     b.script("Tiger", {"canvasTouchDoor": "canvasTouchDoor", "canvasTouchTiger": "canvasTouchTiger",
                        "firework": "Firework", "virus": "Virus"})
@@ -202,15 +196,7 @@ def bundle(s):
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
-    s = Story("tiger", "TigerStory")
-    paints(s)
-    scenery(s)
-    tiger(s)
-    virus_and_firework(s)
-    clips(s)
-    s.write(os.path.join(out, "tiger.gltf"))
-    bundle(s).write(os.path.join(out, "bundle.json"))
+    generate("tiger", "TigerStory", [paints, scenery, tiger, virus_and_firework], clips, bundle)
 
 
 if __name__ == "__main__":
