@@ -8,4 +8,5 @@ NetworkProbe* Services::network = nullptr;
 DataDirectory* Services::files = nullptr;
 HttpClient* Services::http = nullptr;
 Permissions* Services::permissions = nullptr;
+JavaBridge* Services::java = nullptr;
 }  // namespace wl

@@ -9,6 +9,7 @@ class NetworkProbe;
 class DataDirectory;
 class HttpClient;
 class Permissions;
+class JavaBridge;
 
 // Where the app reaches its device services. The platform layer installs them at startup;
 // the pointers are not owned here.
@@ -20,6 +21,7 @@ struct Services {
     static DataDirectory* files;
     static HttpClient* http;
     static Permissions* permissions;
+    static JavaBridge* java;
 };
 
 }  // namespace wl

@@ -2,6 +2,8 @@
 
 #include "platform/desktop/net/CurlHttpClient.h"
 #include "platform/desktop/device/DesktopDevice.h"
+#include "platform/desktop/device/DesktopJavaBridge.h"
+#include "platform/desktop/device/DesktopJavaClasses.h"
 #include "platform/desktop/net/DesktopNetworkProbe.h"
 #include "platform/desktop/device/DesktopPermissions.h"
 #include "platform/desktop/device/DesktopToast.h"
@@ -22,7 +24,11 @@ DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string
       // Toasts come and go on the frame clock, so runs on virtual time see the same.
       toast_(std::make_unique<DesktopToast>([] { return Time::time(); })),
       probe_(std::make_unique<DesktopNetworkProbe>()),
-      http_(std::make_unique<CurlHttpClient>()) {
+      http_(std::make_unique<CurlHttpClient>()),
+      java_(std::make_unique<DesktopJavaBridge>()) {
+    DesktopJavaClasses::Context javaContext;
+    javaContext.toast = toast_.get();
+    DesktopJavaClasses::Register(*java_, javaContext);
     Services::device = device_.get();
     Services::permissions = permissions_.get();
     Services::settings = settings_.get();
@@ -30,6 +36,7 @@ DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string
     Services::toast = toast_.get();
     Services::network = probe_.get();
     Services::http = http_.get();
+    Services::java = java_.get();
     // What a killed or crashed run was writing; another running instance keeps its own.
     files_->RemoveLeftovers();
     Screen::SetSize(device_->ScreenWidth(), device_->ScreenHeight());
@@ -43,6 +50,7 @@ DesktopServices::~DesktopServices() {
     Services::toast = nullptr;
     Services::network = nullptr;
     Services::http = nullptr;
+    Services::java = nullptr;
 }
 
 }  // namespace wl

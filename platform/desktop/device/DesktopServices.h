@@ -12,6 +12,7 @@ class DataDirectory;
 class DesktopToast;
 class DesktopNetworkProbe;
 class CurlHttpClient;
+class DesktopJavaBridge;
 
 // The device services of one simulated device, installed in Services while this lives.
 class DesktopServices {
@@ -25,6 +26,8 @@ public:
     DesktopDevice& device() { return *device_; }
     DesktopPermissions& permissions() { return *permissions_; }
     CurlHttpClient& http() { return *http_; }
+    // Where desktop components are registered by Java class name (DesktopJavaClasses).
+    DesktopJavaBridge& java() { return *java_; }
 
 private:
     std::unique_ptr<DesktopDevice> device_;
@@ -34,6 +37,7 @@ private:
     std::unique_ptr<DesktopToast> toast_;
     std::unique_ptr<DesktopNetworkProbe> probe_;
     std::unique_ptr<CurlHttpClient> http_;
+    std::unique_ptr<DesktopJavaBridge> java_;
 };
 
 }  // namespace wl
