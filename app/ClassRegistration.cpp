@@ -13,6 +13,7 @@
 #include "platform/engine/core/Registry.h"
 #include "platform/engine/ui/UiClasses.h"
 #include "platform/engine/world/WorldClasses.h"
+#include "platform/services/ar/ArClasses.h"
 #include "shell/DocumentView.h"
 #include "shell/EventHelper.h"
 #include "shell/GuidePanel.h"
@@ -41,6 +42,7 @@ void ClassRegistration::RegisterAll() {
     UiClasses::Register(r);
     MediaClasses::Register(r);
     WorldClasses::Register(r);
+    ArClasses::Register(r);
 
     SceneStart::Register(r);
     Localization::Register(r);

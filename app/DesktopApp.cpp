@@ -17,6 +17,7 @@
 #include "platform/desktop/device/DesktopServices.h"
 #include "platform/desktop/device/DesktopScreen.h"
 #include "platform/desktop/device/DeviceProfile.h"
+#include "platform/desktop/script/ArScriptCommands.h"
 #include "platform/desktop/script/InputScriptCommands.h"
 #include "platform/desktop/script/PermissionScriptCommands.h"
 #include "platform/desktop/script/ScriptRunner.h"
@@ -66,7 +67,7 @@ bool DesktopApp::Setup() {
         std::string dataDir = options_.dataDir;
         if (dataDir.empty()) dataDir = XdgDataHome::Ensure();
         else XdgDataHome::MakeDirectories(dataDir);
-        services_ = std::make_unique<DesktopServices>(profile, dataDir);
+        services_ = std::make_unique<DesktopServices>(profile, dataDir, root_);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "wordlark: %s\n", e.what());
         return false;
@@ -93,6 +94,7 @@ bool DesktopApp::OpenScreen() {
     so.headless = !window;
     so.drawEveryFrame = window;
     so.recordDir = options_.recordDir;
+    so.ar = &services_->ar();
     std::string error;
     auto screen = std::make_unique<DesktopScreen>(engine_);
     bool open = screen->Open(so, error);
@@ -169,6 +171,7 @@ int DesktopApp::RunScript() {
     PermissionScriptCommands::Install(
         runner, [this] { return &services_->permissions(); },
         [](int type, const std::string& text) { SystemMessage::Send(type, text); });
+    ArScriptCommands::Install(runner, [this] { return services_ ? &services_->ar() : nullptr; });
     if (!Setup()) return 2;
     return runner.Run(text, options_.script);
 }

@@ -30,8 +30,9 @@ DESKTOP = {
     "render": [],
     "net": [],
     "media": ["render"],
-    "device": ["render", "media", "net"],
-    "script": ["render", "media", "net", "device"],
+    "ar": ["render", "media"],
+    "device": ["render", "media", "net", "ar"],
+    "script": ["render", "media", "net", "ar", "device"],
 }
 DESKTOP_ONLY_HEADERS = re.compile(
     r"^(SDL|curl/|microhttpd|ft2build|freetype|hb|harfbuzz|png|turbojpeg|jpeglib|libav|libsw|"

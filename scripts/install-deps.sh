@@ -9,7 +9,7 @@ PKGS=(
   ffmpeg fonts-dejavu-core
   libegl-dev libgles-dev libgl1-mesa-dri libegl-mesa0
   libsdl2-dev libfreetype-dev libharfbuzz-dev libfontconfig-dev fonts-noto-cjk
-  libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
+  libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev libavdevice-dev
   libpng-dev libturbojpeg0-dev xvfb xdotool x11-apps imagemagick librsvg2-bin python3
   libtinygltf-dev libzip-dev
   libtesseract-dev tesseract-ocr-eng libopencv-imgproc-dev

@@ -9,4 +9,7 @@ DataDirectory* Services::files = nullptr;
 HttpClient* Services::http = nullptr;
 Permissions* Services::permissions = nullptr;
 JavaBridge* Services::java = nullptr;
+ArLayer* Services::arLayer = nullptr;
+MakerArEngine* Services::makerAr = nullptr;
+ArCamera* Services::arCamera = nullptr;
 }  // namespace wl

@@ -10,6 +10,9 @@ class DataDirectory;
 class HttpClient;
 class Permissions;
 class JavaBridge;
+class ArLayer;
+class MakerArEngine;
+class ArCamera;
 
 // Where the app reaches its device services. The platform layer installs them at startup;
 // the pointers are not owned here.
@@ -22,6 +25,11 @@ struct Services {
     static HttpClient* http;
     static Permissions* permissions;
     static JavaBridge* java;
+    // AR back ends: the cross-platform layer, the device maker's engine, and the camera the
+    // running one tracks.
+    static ArLayer* arLayer;
+    static MakerArEngine* makerAr;
+    static ArCamera* arCamera;
 };
 
 }  // namespace wl

@@ -29,7 +29,8 @@ DesktopPermissions::DesktopPermissions(const DeviceProfile& profile) {
         if (e.value().is_string()) a = ParseAnswer(e.value().get<std::string>());
         if (!a)
             throw std::runtime_error("profile " + profile.Name() + ": permission \"" + e.key() +
-                                     "\" must be \"granted\", \"denied\" or \"denied-forever\"");
+                                     "\" must be \"granted\", \"denied\", \"denied-forever\" or "
+                                     "\"granted-when-asked\"");
         answers_[e.key()] = *a;
     }
 }
@@ -38,6 +39,7 @@ std::optional<DesktopPermissions::Answer> DesktopPermissions::ParseAnswer(std::s
     if (text == "granted") return Answer::Granted;
     if (text == "denied") return Answer::Denied;
     if (text == "denied-forever") return Answer::DeniedForever;
+    if (text == "granted-when-asked") return Answer::GrantedWhenAsked;
     return std::nullopt;
 }
 
@@ -56,6 +58,10 @@ PermissionResult DesktopPermissions::RequestPermission(const std::string& permis
         case Answer::Granted: r = PermissionResult::Granted; break;
         case Answer::Denied: r = PermissionResult::ShouldAsk; break;
         case Answer::DeniedForever: r = PermissionResult::Denied; break;
+        case Answer::GrantedWhenAsked:
+            r = PermissionResult::Granted;
+            answers_[permission] = Answer::Granted;
+            break;
     }
     Log::Info("[Permissions] {0}: {1}", permission, ResultName(r));
     return r;
@@ -72,9 +78,11 @@ void DesktopPermissions::OpenSettings() {
 
 void DesktopPermissions::RequestUserPermission(const std::string& permission) {
     // Android shows no dialog for a held permission or one refused for good.
-    if (AnswerFor(permission) != Answer::Denied) return;
+    const Answer a = AnswerFor(permission);
+    if (a != Answer::Denied && a != Answer::GrantedWhenAsked) return;
     ++dialogsShown_;
     Log::Info("[Permissions] dialog for {0}", permission);
+    if (a == Answer::GrantedWhenAsked) answers_[permission] = Answer::Granted;
 }
 
 }  // namespace wl

@@ -12,16 +12,17 @@ class DeviceProfile;
 
 // Permissions of a simulated device. Each permission has the answer the user gives when
 // asked, from the profile's "permissions" object ({"android.permission.CAMERA": "granted" |
-// "denied" | "denied-forever"}) and changed by scripts; a permission not named is granted.
+// "denied" | "denied-forever" | "granted-when-asked"}) and changed by scripts; a permission not
+// named is granted. "granted-when-asked" is not held until a request, which the user grants.
 class DesktopPermissions : public Permissions {
 public:
-    enum class Answer { Granted, Denied, DeniedForever };
+    enum class Answer { Granted, Denied, DeniedForever, GrantedWhenAsked };
 
     DesktopPermissions() = default;
     // Throws std::runtime_error naming the entry when the profile's object does not fit.
     explicit DesktopPermissions(const DeviceProfile& profile);
 
-    // "granted", "denied", "denied-forever".
+    // "granted", "denied", "denied-forever", "granted-when-asked".
     static std::optional<Answer> ParseAnswer(std::string_view text);
 
     void SetAnswer(const std::string& permission, Answer answer);

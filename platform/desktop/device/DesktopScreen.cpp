@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/desktop/ar/ArSimulation.h"
 #include "platform/desktop/device/XdgDataHome.h"
 #include "platform/desktop/media/DesktopVideoOutput.h"
 #include "platform/desktop/media/SdlAudioOutput.h"
@@ -10,6 +11,7 @@
 #include "platform/desktop/render/SdlWindow.h"
 #include "platform/engine/core/AssetPaths.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/runtime/Engine.h"
 #include "platform/services/Device.h"
 #include "platform/services/Services.h"
@@ -60,6 +62,8 @@ bool DesktopScreen::Open(const Options& options, std::string& error) {
     video_ = std::make_unique<DesktopVideoOutput>(&audio_->mixer(), options.headless);
     video_->Install();
 
+    // Headless runs take each exact camera frame too; a window the newest one decoded.
+    if (options.ar) options.ar->camera().set_blocking(options.headless);
     gl_ = std::make_unique<GlScreen>(*decoder_, &video_->textures());
     if (!gl_->Open(options.headless ? nullptr : window_.get(), options.width, options.height,
                    AssetPaths::PathOf("shaders"), error))
@@ -71,6 +75,7 @@ bool DesktopScreen::Open(const Options& options, std::string& error) {
 
 void DesktopScreen::Draw() {
     ++drawn_;
+    if (options_.ar) options_.ar->PublishCamera(video_->textures(), Time::time());
     gl_->Draw(engine_.scene());
 }
 

@@ -13,6 +13,7 @@ class PngJpegDecoder;
 class SdlAudioOutput;
 class DesktopVideoOutput;
 class GlScreen;
+class ArSimulation;
 
 // What a person sees and hears of the app on the desktop: the window (or a headless picture of
 // the same size), the renderer, video decoding and sound. The engine owns it as its platform
@@ -28,6 +29,8 @@ public:
         bool drawEveryFrame = false;
         std::string recordDir;  // a PNG every recordEvery frames when set
         int recordEvery = 6;
+        // The simulated AR camera, whose picture the AR scene draws behind the world.
+        ArSimulation* ar = nullptr;
     };
 
     explicit DesktopScreen(Engine& engine);

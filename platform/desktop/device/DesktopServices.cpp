@@ -1,5 +1,6 @@
 #include "platform/desktop/device/DesktopServices.h"
 
+#include "platform/desktop/ar/ArSimulation.h"
 #include "platform/desktop/net/CurlHttpClient.h"
 #include "platform/desktop/device/DesktopDevice.h"
 #include "platform/desktop/device/DesktopJavaBridge.h"
@@ -16,7 +17,8 @@
 
 namespace wl {
 
-DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string& dataDir)
+DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string& dataDir,
+                                 const std::string& root)
     : device_(std::make_unique<DesktopDevice>(profile)),
       permissions_(std::make_unique<DesktopPermissions>(profile)),
       settings_(std::make_unique<FileSettingsStore>(dataDir)),
@@ -25,7 +27,9 @@ DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string
       toast_(std::make_unique<DesktopToast>([] { return Time::time(); })),
       probe_(std::make_unique<DesktopNetworkProbe>()),
       http_(std::make_unique<CurlHttpClient>()),
-      java_(std::make_unique<DesktopJavaBridge>()) {
+      java_(std::make_unique<DesktopJavaBridge>()),
+      ar_(std::make_unique<ArSimulation>(profile.Ar(),
+                                         ArSimulation::Options{root, permissions_.get(), {}})) {
     DesktopJavaClasses::Context javaContext;
     javaContext.toast = toast_.get();
     DesktopJavaClasses::Register(*java_, javaContext);
@@ -37,6 +41,9 @@ DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string
     Services::network = probe_.get();
     Services::http = http_.get();
     Services::java = java_.get();
+    Services::arLayer = &ar_->layer();
+    Services::makerAr = &ar_->maker();
+    Services::arCamera = ar_.get();
     // What a killed or crashed run was writing; another running instance keeps its own.
     files_->RemoveLeftovers();
     Screen::SetSize(device_->ScreenWidth(), device_->ScreenHeight());
@@ -51,6 +58,9 @@ DesktopServices::~DesktopServices() {
     Services::network = nullptr;
     Services::http = nullptr;
     Services::java = nullptr;
+    Services::arLayer = nullptr;
+    Services::makerAr = nullptr;
+    Services::arCamera = nullptr;
 }
 
 }  // namespace wl

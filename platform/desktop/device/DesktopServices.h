@@ -13,12 +13,15 @@ class DesktopToast;
 class DesktopNetworkProbe;
 class CurlHttpClient;
 class DesktopJavaBridge;
+class ArSimulation;
 
 // The device services of one simulated device, installed in Services while this lives.
 class DesktopServices {
 public:
-    // dataDir must exist. Throws std::runtime_error on a bad profile entry.
-    DesktopServices(const DeviceProfile& profile, const std::string& dataDir);
+    // dataDir must exist; root is where relative files of the profile are found (the camera
+    // picture). Throws std::runtime_error on a bad profile entry.
+    DesktopServices(const DeviceProfile& profile, const std::string& dataDir,
+                    const std::string& root = {});
     ~DesktopServices();
     DesktopServices(const DesktopServices&) = delete;
     DesktopServices& operator=(const DesktopServices&) = delete;
@@ -28,6 +31,7 @@ public:
     CurlHttpClient& http() { return *http_; }
     // Where desktop components are registered by Java class name (DesktopJavaClasses).
     DesktopJavaBridge& java() { return *java_; }
+    ArSimulation& ar() { return *ar_; }
 
 private:
     std::unique_ptr<DesktopDevice> device_;
@@ -38,6 +42,7 @@ private:
     std::unique_ptr<DesktopNetworkProbe> probe_;
     std::unique_ptr<CurlHttpClient> http_;
     std::unique_ptr<DesktopJavaBridge> java_;
+    std::unique_ptr<ArSimulation> ar_;
 };
 
 }  // namespace wl

@@ -52,6 +52,8 @@ DeviceProfile DeviceProfile::FromJson(const nlohmann::json& doc, const std::stri
     p.model_ = TextField(doc, "model", "Desktop", origin);
     p.deviceName_ = TextField(doc, "deviceName", p.model_, origin);
     p.systemLanguage_ = TextField(doc, "systemLanguage", "English", origin);
+    auto ar = doc.find("ar");
+    p.ar_ = ArProfile::FromJson(ar == doc.end() ? nlohmann::json() : *ar, origin);
     return p;
 }
 

@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/ar/ArProfile.h"
+
 namespace wl {
 
 // One simulated device, read from JSON. The common keys are checked and kept as fields; the
 // whole document stays available through Raw() for the services that read more of it
-// (permissions, AR outcomes, camera picture, microphone).
+// (permissions, microphone).
 class DeviceProfile {
 public:
     // Checks the document; throws std::runtime_error naming `origin` when it does not fit.
@@ -27,6 +29,8 @@ public:
     const std::string& Model() const { return model_; }
     const std::string& DeviceName() const { return deviceName_; }
     const std::string& SystemLanguage() const { return systemLanguage_; }
+    // The "ar" block: the AR world and what the AR back ends answer.
+    const ArProfile& Ar() const { return ar_; }
     const nlohmann::json& Raw() const { return raw_; }
 
 private:
@@ -37,6 +41,7 @@ private:
     std::string model_;
     std::string deviceName_;
     std::string systemLanguage_;
+    ArProfile ar_;
 };
 
 }  // namespace wl

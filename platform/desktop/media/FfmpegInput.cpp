@@ -1,6 +1,9 @@
 #include "platform/desktop/media/FfmpegInput.h"
 
+#include <mutex>
+
 extern "C" {
+#include <libavdevice/avdevice.h>
 #include <libavformat/avformat.h>
 #include <libavutil/dict.h>
 }
@@ -15,6 +18,21 @@ Result<void> FfmpegInput::Open(AVFormatContext** format, const std::string& path
     // The file must be an MP4 on its face, so the QuickTime reader sees only what it knows.
     int rc = avformat_open_input(format, path.c_str(), mp4, &options);
     av_dict_free(&options);
+    if (rc < 0) return Failure(ErrorText(rc));
+    rc = avformat_find_stream_info(*format, nullptr);
+    if (rc < 0) {
+        avformat_close_input(format);
+        return Failure(ErrorText(rc));
+    }
+    return {};
+}
+
+Result<void> FfmpegInput::OpenDevice(AVFormatContext** format, const std::string& device) {
+    static std::once_flag registered;
+    std::call_once(registered, [] { avdevice_register_all(); });
+    const AVInputFormat* v4l2 = av_find_input_format("video4linux2");
+    if (!v4l2) return Failure("this FFmpeg has no V4L2 input");
+    int rc = avformat_open_input(format, device.c_str(), v4l2, nullptr);
     if (rc < 0) return Failure(ErrorText(rc));
     rc = avformat_find_stream_info(*format, nullptr);
     if (rc < 0) {

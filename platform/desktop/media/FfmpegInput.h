@@ -13,6 +13,8 @@ class FfmpegInput {
 public:
     // On success *format holds the opened, probed file; a failure says FFmpeg's reason.
     static Result<void> Open(AVFormatContext** format, const std::string& path);
+    // A V4L2 capture device (/dev/videoN only) through libavdevice.
+    static Result<void> OpenDevice(AVFormatContext** format, const std::string& device);
     static std::string ErrorText(int code);
 };
 

@@ -32,8 +32,20 @@ void FfmpegVideoStream::Close() {
 
 Result<void> FfmpegVideoStream::Open(const std::string& path) {
     Close();
+    if (auto input = FfmpegInput::Open(&format_, path); !input)
+        return Failure(path + ": " + input.error());
+    return SetUp(path);
+}
+
+Result<void> FfmpegVideoStream::OpenDevice(const std::string& device) {
+    Close();
+    if (auto input = FfmpegInput::OpenDevice(&format_, device); !input)
+        return Failure(device + ": " + input.error());
+    return SetUp(device);
+}
+
+Result<void> FfmpegVideoStream::SetUp(const std::string& path) {
     auto fail = [&path](const std::string& why) { return Failure(path + ": " + why); };
-    if (auto input = FfmpegInput::Open(&format_, path); !input) return fail(input.error());
     const AVCodec* decoder = nullptr;
     stream_ = av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
     if (stream_ < 0 || !decoder) return fail("no video track");

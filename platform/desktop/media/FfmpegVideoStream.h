@@ -23,6 +23,8 @@ public:
 
     // The failure names the file and why.
     Result<void> Open(const std::string& path);
+    // A live V4L2 capture device instead of a file: Next waits for the device's next frame.
+    Result<void> OpenDevice(const std::string& device);
     // The next frame in display order; false at the end of the track or on damage.
     bool Next(RgbaImage& out, double& time);
     // Goes back to the key frame at or before t; frames follow from there.
@@ -33,6 +35,8 @@ public:
     double duration() const { return duration_; }
 
 private:
+    // Sets up decoding of the opened format_'s picture track.
+    Result<void> SetUp(const std::string& name);
     bool Receive(RgbaImage& out, double& time);
     void Close();
     AVFormatContext* format_ = nullptr;

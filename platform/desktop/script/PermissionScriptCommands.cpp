@@ -15,7 +15,8 @@ void PermissionScriptCommands::Install(ScriptRunner& runner, Target permissions,
     };
     for (Verb v : {Verb{"grant", DesktopPermissions::Answer::Granted},
                    Verb{"deny", DesktopPermissions::Answer::Denied},
-                   Verb{"deny-forever", DesktopPermissions::Answer::DeniedForever}}) {
+                   Verb{"deny-forever", DesktopPermissions::Answer::DeniedForever},
+                   Verb{"grant-when-asked", DesktopPermissions::Answer::GrantedWhenAsked}}) {
         runner.AddCommand(v.name, 1, 1, [permissions, v](ScriptRunner& r, const ScriptCommand& c) {
             DesktopPermissions* p = permissions ? permissions() : nullptr;
             if (!p) return r.Fail("no permission service");

@@ -8,7 +8,8 @@ class ScriptRunner;
 class DesktopPermissions;
 
 // Script commands of the permission flows:
-//   grant PERMISSION | deny PERMISSION | deny-forever PERMISSION   the answer from then on
+//   grant PERMISSION | deny PERMISSION | deny-forever PERMISSION | grant-when-asked PERMISSION
+//                              the answer from then on
 //   system-message TYPE TEXT   hands a message to the quit scene as an AR back end does
 class PermissionScriptCommands {
 public:
