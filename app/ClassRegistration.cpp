@@ -14,6 +14,7 @@
 #include "platform/engine/ui/UiClasses.h"
 #include "platform/engine/world/WorldClasses.h"
 #include "platform/services/ar/ArClasses.h"
+#include "platform/services/ScreenRecording.h"
 #include "shell/DocumentView.h"
 #include "shell/EventHelper.h"
 #include "shell/GuidePanel.h"
@@ -49,6 +50,7 @@ void ClassRegistration::RegisterAll() {
     MediaClasses::Register(r);
     WorldClasses::Register(r);
     ArClasses::Register(r);
+    ScreenRecording::Register(r);
 
     SceneStart::Register(r);
     Localization::Register(r);

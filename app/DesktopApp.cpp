@@ -20,6 +20,7 @@
 #include "platform/desktop/script/ArScriptCommands.h"
 #include "platform/desktop/script/InputScriptCommands.h"
 #include "platform/desktop/script/PermissionScriptCommands.h"
+#include "platform/desktop/script/RecognitionScriptCommands.h"
 #include "platform/desktop/script/ScriptRunner.h"
 #include "platform/desktop/script/StandardScriptCommands.h"
 #include "platform/desktop/device/XdgDataHome.h"
@@ -172,6 +173,9 @@ int DesktopApp::RunScript() {
         runner, [this] { return &services_->permissions(); },
         [](int type, const std::string& text) { SystemMessage::Send(type, text); });
     ArScriptCommands::Install(runner, [this] { return services_ ? &services_->ar() : nullptr; });
+    RecognitionScriptCommands::Install(runner, [this] {
+        return services_ ? &services_->recognition() : nullptr;
+    });
     if (!Setup()) return 2;
     return runner.Run(text, options_.script);
 }

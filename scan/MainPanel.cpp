@@ -9,10 +9,10 @@
 #include "platform/engine/core/Screen.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/media/AudioSource.h"
-#include "platform/engine/runtime/Texture2D.h"
 #include "platform/services/Device.h"
-#include "platform/services/ImageEncoder.h"
 #include "platform/services/JavaBridge.h"
+#include "platform/services/RgbTexture.h"
+#include "platform/services/ScreenRecording.h"
 #include "platform/services/Services.h"
 #include "scan/CaptureGeometry.h"
 #include "scan/HWOcrListener.h"
@@ -100,7 +100,7 @@ Routine MainPanel::StartRoutine() {
             if (MainPanel* p = self.Get()) p->ScanCompleted();
         });
     }
-    replayCam = gameObject()->GetComponentByName("ReplayCam");
+    replayCam = GetComponent<ScreenRecording>();
     audioSource = GetComponent<AudioSource>();
 
     storyTitle = SettingsKeys::Read(SettingsKeys::STORY_TITLE_KEY);
@@ -218,18 +218,14 @@ Routine MainPanel::CaptureScreen() {
         CaptureGeometry::For(Global::bOCRValid, Screen::width(), Screen::height());
     Log::Info("Capture Screen: {0}, {1}, {2}, {3}; des: {4}, {5}", 0, 0, g.width, g.height,
               g.destX, g.destY);
-    if (!captureTexture) captureTexture = std::make_unique<Texture2D>(g.bufferWidth, g.bufferHeight);
+    if (!captureTexture) captureTexture = std::make_unique<RgbTexture>(g.bufferWidth, g.bufferHeight);
     Log::Info("开始截屏...");
-    if (!captureTexture->ReadPixels(0, 0, g.width, g.height, g.destX, g.destY))
+    if (!captureTexture->ReadScreen(0, 0, g.width, g.height, g.destX, g.destY))
         Log::Warning("MainPanel::CaptureScreen: the screen cannot be read");
     // The buffer is only read back by the encoder, so there is nothing to upload.
     Log::Info("应用截屏...");
     Log::Info("结束截屏...");
-    const ImageEncoder* encoder = Services::imageEncoder;
-    const std::vector<uint8_t> jpeg =
-        encoder ? encoder->EncodeJpeg(captureTexture->pixels(), captureTexture->width(),
-                                      captureTexture->height(), true, kJpegQuality)
-                : std::vector<uint8_t>();
+    const std::vector<uint8_t> jpeg = captureTexture->EncodeToJPG(kJpegQuality);
     if (jpeg.empty()) co_return;
     Log::Info("---- capture screen ----");
     if (javaclass) javaclass->Call("SetBitmap", Base64::Encode(jpeg));
@@ -343,6 +339,7 @@ void MainPanel::OnCapture() {
 
 Routine MainPanel::CaptureImage() {
     Log::Info("CaptureImage");
+    if (ScreenRecording* recorder = replayCam.Get()) recorder->Screenshot();
     co_await NextFrame{};
 }
 

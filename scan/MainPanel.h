@@ -16,8 +16,9 @@ namespace wl {
 class AudioSource;
 class JavaObject;
 class ScanEffect;
+class RgbTexture;
 class ScanPanel;
-class Texture2D;
+class ScreenRecording;
 
 // The AR scene's controller: prompts the child to scan the story's word, captures the screen
 // for the recognition plug-in, opens plane search on a match and starts placement on a tap,
@@ -55,10 +56,10 @@ public:
     Handle<GameObject> wordObj;
     Handle<GameObject> alphabet;
     bool bLoadingModel = false;
-    Handle<Component> replayCam;
+    Handle<ScreenRecording> replayCam;
     Handle<AudioSource> audioSource;
     bool bFreePlay = false;
-    std::unique_ptr<Texture2D> captureTexture;
+    std::unique_ptr<RgbTexture> captureTexture;
     std::shared_ptr<JavaObject> javaclass;
 
     MainPanel();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the layering check, the full suite,
-# then the unit tests and fuzz corpora under AddressSanitizer and UndefinedBehaviorSanitizer.
+# then the unit tests and fuzz corpora under AddressSanitizer and UndefinedBehaviorSanitizer,
+# and the threaded tests under ThreadSanitizer.
 # Last the portable core alone: with plain char unsigned on x86-64, then cross-built for arm64
 # and run under qemu-user.
 # Every build here is a unity build (eight sources compiled as one), which parses the heavy
@@ -34,6 +35,13 @@ CC=clang CXX=clang++ BUILD_DIR=build-asan NINJA_TARGETS="unit_tests fuzz_all" \
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$JOBS" -L unit
 bash scripts/run-fuzz-corpora.sh build-asan
+
+stage "stage 3, threads: the tests of work across threads under ThreadSanitizer"
+CC=clang CXX=clang++ BUILD_DIR=build-tsan NINJA_TARGETS="threaded_tests" \
+  bash scripts/build.sh -DWORDLARK_TSAN=ON -DCMAKE_UNITY_BUILD=ON
+# Tesseract's OpenMP pool is not instrumented; one thread keeps it out of the way.
+OMP_THREAD_LIMIT=1 TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tests/tsan.supp" \
+  ctest --test-dir build-tsan --output-on-failure -j "$JOBS" -L threads
 
 stage "stage 4: the core with plain char unsigned, as on arm64 (x86-64: unit tests, fuzz corpora)"
 BUILD_DIR=build-unsigned-char bash scripts/build.sh -DWORDLARK_CORE_ONLY=ON \

@@ -12,4 +12,6 @@ JavaBridge* Services::java = nullptr;
 ArLayer* Services::arLayer = nullptr;
 MakerArEngine* Services::makerAr = nullptr;
 ArCamera* Services::arCamera = nullptr;
+JpegEncoder* Services::jpeg = nullptr;
+ScreenRecorder* Services::recorder = nullptr;
 }  // namespace wl

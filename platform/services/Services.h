@@ -13,6 +13,8 @@ class JavaBridge;
 class ArLayer;
 class MakerArEngine;
 class ArCamera;
+class JpegEncoder;
+class ScreenRecorder;
 
 // Where the app reaches its device services. The platform layer installs them at startup;
 // the pointers are not owned here.
@@ -30,6 +32,8 @@ struct Services {
     static ArLayer* arLayer;
     static MakerArEngine* makerAr;
     static ArCamera* arCamera;
+    static JpegEncoder* jpeg;
+    static ScreenRecorder* recorder;
 };
 
 }  // namespace wl

@@ -1,17 +1,39 @@
 #include "platform/desktop/device/DesktopJavaClasses.h"
 
+#include <cstdlib>
 #include <memory>
 
 #include "platform/desktop/device/DesktopActivity.h"
+#include "platform/desktop/device/DesktopAlphabetDetector.h"
 #include "platform/desktop/device/DesktopJavaBridge.h"
 #include "platform/desktop/device/DesktopJavaToast.h"
+#include "platform/desktop/device/DesktopMediaStore.h"
+#include "platform/desktop/device/DesktopOcrUtils.h"
 
 namespace wl {
+namespace {
+
+// A class made with no constructor arguments.
+template <class T, class... A>
+DesktopJavaBridge::Factory Plain(A... a) {
+    return [a...](const std::vector<JavaValue>& args) -> std::shared_ptr<JavaObject> {
+        if (!args.empty()) return nullptr;
+        return std::make_shared<T>(a...);
+    };
+}
+
+}  // namespace
 
 void DesktopJavaClasses::Register(DesktopJavaBridge& bridge, const Context& context) {
     bridge.RegisterStaticField(JavaBridge::kPlayerClass, JavaBridge::kCurrentActivity,
                                JavaValue(std::make_shared<DesktopActivity>(bridge)));
     DesktopJavaToast::Register(bridge, context.toast);
+    bridge.RegisterClass(DesktopOcrUtils::kClass, Plain<DesktopOcrUtils>(context.recognition));
+    bridge.RegisterClass(DesktopAlphabetDetector::kClass,
+                         Plain<DesktopAlphabetDetector>(context.recognition));
+    XdgDataHome::Env env = context.env;
+    if (!env) env = [](const char* name) -> const char* { return std::getenv(name); };
+    bridge.RegisterClass(DesktopMediaStore::kClass, Plain<DesktopMediaStore>(env));
 }
 
 }  // namespace wl

@@ -1,8 +1,12 @@
 #pragma once
+#include <memory>
+
+#include "platform/desktop/device/XdgDataHome.h"
 
 namespace wl {
 
 class DesktopJavaBridge;
+class ScriptedRecognition;
 class Toast;
 
 // Every Java class the desktop offers, registered in one place at startup. A new desktop
@@ -11,6 +15,10 @@ class DesktopJavaClasses {
 public:
     struct Context {
         Toast* toast = nullptr;
+        // The script's answers for the recognisers; null: they always read the picture.
+        std::shared_ptr<ScriptedRecognition> recognition;
+        // Where the media store finds the user's folders; empty: the process environment.
+        XdgDataHome::Env env;
     };
     static void Register(DesktopJavaBridge& bridge, const Context& context);
 };

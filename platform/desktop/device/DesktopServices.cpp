@@ -5,6 +5,9 @@
 #include "platform/desktop/device/DesktopDevice.h"
 #include "platform/desktop/device/DesktopJavaBridge.h"
 #include "platform/desktop/device/DesktopJavaClasses.h"
+#include "platform/desktop/device/DesktopScreenRecorder.h"
+#include "platform/desktop/device/ScriptedRecognition.h"
+#include "platform/desktop/render/TurboJpegEncoder.h"
 #include "platform/desktop/net/DesktopNetworkProbe.h"
 #include "platform/desktop/device/DesktopPermissions.h"
 #include "platform/desktop/device/DesktopToast.h"
@@ -27,11 +30,15 @@ DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string
       toast_(std::make_unique<DesktopToast>([] { return Time::time(); })),
       probe_(std::make_unique<DesktopNetworkProbe>()),
       http_(std::make_unique<CurlHttpClient>()),
+      recognition_(std::make_shared<ScriptedRecognition>()),
       java_(std::make_unique<DesktopJavaBridge>()),
       ar_(std::make_unique<ArSimulation>(profile.Ar(),
-                                         ArSimulation::Options{root, permissions_.get(), {}})) {
+                                         ArSimulation::Options{root, permissions_.get(), {}})),
+      jpeg_(std::make_unique<TurboJpegEncoder>()),
+      recorder_(std::make_unique<DesktopScreenRecorder>()) {
     DesktopJavaClasses::Context javaContext;
     javaContext.toast = toast_.get();
+    javaContext.recognition = recognition_;
     DesktopJavaClasses::Register(*java_, javaContext);
     Services::device = device_.get();
     Services::permissions = permissions_.get();
@@ -44,6 +51,8 @@ DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string
     Services::arLayer = &ar_->layer();
     Services::makerAr = &ar_->maker();
     Services::arCamera = ar_.get();
+    Services::jpeg = jpeg_.get();
+    Services::recorder = recorder_.get();
     // What a killed or crashed run was writing; another running instance keeps its own.
     files_->RemoveLeftovers();
     Screen::SetSize(device_->ScreenWidth(), device_->ScreenHeight());
@@ -61,6 +70,8 @@ DesktopServices::~DesktopServices() {
     Services::arLayer = nullptr;
     Services::makerAr = nullptr;
     Services::arCamera = nullptr;
+    Services::jpeg = nullptr;
+    Services::recorder = nullptr;
 }
 
 }  // namespace wl

@@ -14,6 +14,9 @@ class DesktopNetworkProbe;
 class CurlHttpClient;
 class DesktopJavaBridge;
 class ArSimulation;
+class ScriptedRecognition;
+class TurboJpegEncoder;
+class DesktopScreenRecorder;
 
 // The device services of one simulated device, installed in Services while this lives.
 class DesktopServices {
@@ -32,6 +35,8 @@ public:
     // Where desktop components are registered by Java class name (DesktopJavaClasses).
     DesktopJavaBridge& java() { return *java_; }
     ArSimulation& ar() { return *ar_; }
+    // The answers a run's script queues for the recognisers.
+    ScriptedRecognition& recognition() { return *recognition_; }
 
 private:
     std::unique_ptr<DesktopDevice> device_;
@@ -41,8 +46,11 @@ private:
     std::unique_ptr<DesktopToast> toast_;
     std::unique_ptr<DesktopNetworkProbe> probe_;
     std::unique_ptr<CurlHttpClient> http_;
+    std::shared_ptr<ScriptedRecognition> recognition_;
     std::unique_ptr<DesktopJavaBridge> java_;
     std::unique_ptr<ArSimulation> ar_;
+    std::unique_ptr<TurboJpegEncoder> jpeg_;
+    std::unique_ptr<DesktopScreenRecorder> recorder_;
 };
 
 }  // namespace wl

@@ -66,12 +66,15 @@ WorkerThread::~WorkerThread() {
 }
 
 void WorkerThread::Post(std::function<void()> job) {
+    // Once the job is queued it may run and destroy this WorkerThread before the wake-up
+    // below: only the local reference is used from then on.
+    std::shared_ptr<Shared> s = shared_;
     {
-        std::lock_guard<std::mutex> lock(shared_->mutex);
-        if (shared_->stop) return;
-        shared_->jobs.push_back(std::move(job));
+        std::lock_guard<std::mutex> lock(s->mutex);
+        if (s->stop) return;
+        s->jobs.push_back(std::move(job));
     }
-    shared_->wake.notify_one();
+    s->wake.notify_one();
 }
 
 }  // namespace wl

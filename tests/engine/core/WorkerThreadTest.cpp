@@ -64,6 +64,7 @@ TEST(WorkerThreadTest, DestructionDropsJobsNotStartedAndWaitsForTheRunningOne) {
 // An object whose own job drops the last reference to it: its worker cannot wait for itself,
 // and ends alone once the job is over.
 struct SelfOwned {
+    explicit SelfOwned(std::atomic<std::thread::id>* on) : destroyedOn(on) {}
     std::atomic<std::thread::id>* destroyedOn;
     WorkerThread worker{"self-owned"};
     ~SelfOwned() { *destroyedOn = std::this_thread::get_id(); }

@@ -1,0 +1,116 @@
+#include "platform/desktop/device/LetterToyReader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+namespace wl {
+namespace {
+
+// The tiles' letters side by side, as one line of text: the line recogniser reads letters in
+// company better than alone. Each tile's stretch of the line is remembered.
+struct Line {
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels;
+    std::vector<std::pair<int, int>> spans;
+};
+
+Line Compose(const std::vector<LetterTileFinder::Tile>& tiles) {
+    Line line;
+    const int pad = 20;
+    int h = 0;
+    for (const auto& t : tiles) h = std::max(h, t.glyphHeight);
+    if (tiles.empty()) return line;
+    const int gap = h / 4;
+    int w = 2 * pad;
+    for (const auto& t : tiles) w += t.glyphWidth + gap;
+    line.width = w;
+    line.height = h + 2 * pad;
+    line.pixels.assign(size_t(line.width) * line.height, 255);
+    int x = pad;
+    for (const auto& t : tiles) {
+        for (int y = 0; y < t.glyphHeight; ++y)
+            std::copy_n(&t.glyph[size_t(y) * t.glyphWidth], t.glyphWidth,
+                        &line.pixels[size_t(y + pad) * line.width + x]);
+        line.spans.emplace_back(x, x + t.glyphWidth);
+        x += t.glyphWidth + gap;
+    }
+    return line;
+}
+
+bool IsLetter(const std::string& s) { return s.size() == 1 && std::isalpha(static_cast<unsigned char>(s[0])); }
+
+// Letters whose small and capital forms differ in shape, so they tell a row's case.
+bool ShowsCase(char c) {
+    return std::string("cosuvwxzIl").find(c) == std::string::npos &&
+           std::string("COSUVWXZ").find(c) == std::string::npos;
+}
+
+}  // namespace
+
+bool LetterToyReader::Read(const RgbaImage& picture, std::vector<RecognitionItem>& items,
+                           std::string& error) {
+    if (!tesseract_) tesseract_ = std::make_unique<TesseractReader>();
+    if (!tesseract_->Load(error)) return false;
+    std::vector<LetterTileFinder::Tile> tiles = finder_.Find(picture);
+    std::sort(tiles.begin(), tiles.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+
+    std::vector<std::vector<RecognitionItem>> votes(tiles.size());
+    Line line = Compose(tiles);
+    if (!tiles.empty()) {
+        for (const RecognitionItem& symbol : tesseract_->ReadSymbols(line.pixels.data(), line.width, line.height, line.width, kLetters)) {
+            float centre = symbol.x + symbol.w / 2;
+            for (size_t i = 0; i < tiles.size(); ++i)
+                if (centre >= line.spans[i].first - 4 && centre <= line.spans[i].second + 4) votes[i].push_back(symbol);
+        }
+    }
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        // More than one letter in one tile's stretch is no reading of it.
+        if (votes[i].size() > 1) votes[i].clear();
+        const auto& t = tiles[i];
+        for (auto mode : {TesseractReader::Mode::Character, TesseractReader::Mode::RawLine})
+            votes[i].push_back(tesseract_->ReadOne(t.glyph.data(), t.glyphWidth, t.glyphHeight, t.glyphWidth, kLetters, mode));
+    }
+    items.clear();
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        std::map<char, int> count;
+        for (const auto& v : votes[i])
+            if (IsLetter(v.text)) ++count[char(std::tolower(static_cast<unsigned char>(v.text[0])))];
+        const RecognitionItem* best = nullptr;
+        int bestCount = 0;
+        float confidence = 0;
+        // The first reading (the line's) wins a tie.
+        for (const auto& v : votes[i]) {
+            if (!IsLetter(v.text)) continue;
+            int c = count[char(std::tolower(static_cast<unsigned char>(v.text[0])))];
+            if (c > bestCount) best = &v, bestCount = c;
+        }
+        if (!best) continue;
+        for (const auto& v : votes[i])
+            if (IsLetter(v.text) && std::tolower(static_cast<unsigned char>(v.text[0])) ==
+                                        std::tolower(static_cast<unsigned char>(best->text[0])))
+                confidence += v.confidence / float(votes[i].size());
+        RecognitionItem item;
+        item.text = best->text;
+        item.confidence = confidence;
+        item.x = tiles[i].x;
+        item.y = tiles[i].y;
+        item.w = tiles[i].w;
+        item.h = tiles[i].h;
+        items.push_back(std::move(item));
+    }
+    // A plain bar is a capital I or a small l: the row's other letters say which case it has.
+    int upper = 0, lower = 0;
+    for (const auto& item : items) {
+        char c = item.text[0];
+        if (!ShowsCase(c)) continue;
+        (std::isupper(static_cast<unsigned char>(c)) ? upper : lower)++;
+    }
+    for (auto& item : items)
+        if (item.text == "I" || item.text == "l") item.text = upper >= lower ? "I" : "l";
+    return true;
+}
+
+void LetterToyReader::Unload() { tesseract_.reset(); }
+
+}  // namespace wl
