@@ -138,7 +138,8 @@ void MainPanel::CheckCamRights() {
 void MainPanel::UpdateJavaFunc() {
     JavaBridge* java = Services::java;
     if (!java) {
-        Log::Error("MainPanel::UpdateJavaFunc: no Java bridge");
+        // A platform without the bridge has no recognisers: scans go unanswered.
+        Log::Warning("MainPanel::UpdateJavaFunc: no Java bridge");
         return;
     }
     PluginListener::Poster post = [&tasks = engine().tasks()](std::function<void()> task) {

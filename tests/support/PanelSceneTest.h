@@ -39,8 +39,10 @@ protected:
         doc["objects"][0]["children"] = {{{"prefab", prefab}}};
         return Engine::Instance().scenes().Activate(scene, doc);
     }
-    // A scene of the app by name, loaded as the app loads it.
+    // A scene of the app by name, loaded as the app loads it; the AR scene with a story chosen,
+    // as story selection leaves it (without one it goes back to selection at once).
     void LoadAppScene(const std::string& name) {
+        if (name == "Story" && !store->HasKey("STORY_NAME_KEY")) store->SetString("STORY_NAME_KEY", "shark");
         Engine::Instance().scenes().LoadScene(name);
         Frames(1);
     }
