@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "platform/engine/core/CanvasScaler.h"
+#include "platform/engine/core/RectTransform.h"
+#include "platform/engine/ui/Image.h"
 #include "scan/MainPanel.h"
 #include "scan/WorldARController.h"
 #include "tests/support/StorySceneTest.h"
@@ -82,10 +85,18 @@ TEST_F(ScanPanelTest, TapsThatMissOrLandOnAControlLeavePlaneSearchOn) {
         LogCapture lines;
         SearchPlanes(profile, OnePlane(1.2f, 0.8f));
         ASSERT_TRUE(Panel()->bValidPlane);
-        GameObject* button = Find("OnCapture");
-        ASSERT_NE(button, nullptr);
-        TapAt(*ScriptRunner::ScreenPointOf(button));
-        EXPECT_EQ(lines.Count(LogLevel::Info, "CaptureImage"), 1) << "the tap reached the button";
+        // A control over the plane's middle.
+        const Vector2 centre = SeenAt({0, -0.45f, 0.6f});
+        GameObject* control = Find("Canvas")->AddChild(std::make_unique<GameObject>("Control", true));
+        auto* rect = static_cast<RectTransform*>(control->transform());
+        rect->anchorMin = rect->anchorMax = {0, 0};
+        const float scale = Find("Canvas")->GetComponent<CanvasScaler>()->ComputeScaleFactor(
+            {float(Screen::width()), float(Screen::height())});
+        rect->anchoredPosition = {centre.x / scale, centre.y / scale};
+        control->AddComponent<Image>();
+        Frames(1);
+        TapAt(centre);
+        wl::Destroy(control);
         if (std::string(profile) == "maker-phone") TapAt(SeenAt({-1.2f, -0.45f, 0.9f}));
         EXPECT_EQ(lines.Count(LogLevel::Info, "MainPanel::OcrClickActon(shark)"), 0);
         EXPECT_TRUE(Panel()->IsPlaneShow());
