@@ -8,13 +8,14 @@
 #include "content/StoryScrollViewPhone.h"
 #include "content/ContentsManager.h"
 #include "content/ResourceServer.h"
+#include "platform/engine/anim/AnimClasses.h"
 #include "platform/engine/media/MediaClasses.h"
 #include "platform/engine/core/RectTransform.h"
 #include "platform/engine/core/Registry.h"
 #include "platform/engine/ui/UiClasses.h"
 #include "platform/engine/world/WorldClasses.h"
-#include "platform/services/ar/ArClasses.h"
 #include "platform/services/ScreenRecording.h"
+#include "platform/services/ar/ArClasses.h"
 #include "shell/DocumentView.h"
 #include "shell/EventHelper.h"
 #include "shell/GuidePanel.h"
@@ -49,8 +50,9 @@ void ClassRegistration::RegisterAll() {
     UiClasses::Register(r);
     MediaClasses::Register(r);
     WorldClasses::Register(r);
-    ArClasses::Register(r);
     ScreenRecording::Register(r);
+    ArClasses::Register(r);
+    AnimClasses::Register(r);
 
     SceneStart::Register(r);
     Localization::Register(r);

@@ -10,7 +10,8 @@ namespace wl {
 const char* CommandLine::Usage() {
     return "usage: wordlark [--profile phone|pad|maker-phone|FILE] [--script FILE]\n"
            "                [--data-dir DIR] [--screenshot-dir DIR] [--record DIR]\n"
-           "                [--host URL] [--assets DIR] [--headless]\n";
+           "                [--host URL] [--assets DIR] [--mic none|device|FILE.wav]\n"
+           "                [--headless]\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string& error) {
@@ -18,7 +19,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
         {"profile", &CommandLine::profile},   {"script", &CommandLine::script},
         {"data-dir", &CommandLine::dataDir},  {"screenshot-dir", &CommandLine::screenshotDir},
         {"host", &CommandLine::host},         {"record", &CommandLine::recordDir},
-        {"assets", &CommandLine::assetsDir},
+        {"assets", &CommandLine::assetsDir},  {"mic", &CommandLine::mic},
     };
     std::vector<std::string> names;
     for (const auto& v : valued) names.push_back(v.first);

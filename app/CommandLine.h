@@ -13,6 +13,7 @@ struct CommandLine {
     std::string host;       // another content server; none is started then
     std::string recordDir;
     std::string assetsDir;
+    std::string mic;        // none, device or a WAV file, over the profile's choice
     bool headless = false;
     bool help = false;
 

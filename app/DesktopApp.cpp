@@ -15,6 +15,7 @@
 #include "platform/desktop/device/DesktopDevice.h"
 #include "platform/desktop/device/DesktopPermissions.h"
 #include "platform/desktop/device/DesktopServices.h"
+#include "platform/desktop/device/RecogniserComponent.h"
 #include "platform/desktop/device/DesktopScreen.h"
 #include "platform/desktop/device/DeviceProfile.h"
 #include "platform/desktop/script/ArScriptCommands.h"
@@ -22,8 +23,10 @@
 #include "platform/desktop/script/PermissionScriptCommands.h"
 #include "platform/desktop/script/RecognitionScriptCommands.h"
 #include "platform/desktop/script/ScriptRunner.h"
+#include "platform/desktop/script/SpeechScriptCommands.h"
 #include "platform/desktop/script/StandardScriptCommands.h"
 #include "platform/desktop/device/XdgDataHome.h"
+#include "platform/desktop/media/DesktopMicrophone.h"
 #include "platform/engine/core/AssetPaths.h"
 #include "platform/engine/core/FrameRate.h"
 #include "platform/engine/core/Log.h"
@@ -69,6 +72,7 @@ bool DesktopApp::Setup() {
         if (dataDir.empty()) dataDir = XdgDataHome::Ensure();
         else XdgDataHome::MakeDirectories(dataDir);
         services_ = std::make_unique<DesktopServices>(profile, dataDir, root_);
+        if (!ChooseMicrophone(profile)) return false;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "wordlark: %s\n", e.what());
         return false;
@@ -84,11 +88,32 @@ bool DesktopApp::Setup() {
     return true;
 }
 
-bool DesktopApp::OpenScreen() {
+bool DesktopApp::WantsWindow() const {
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    bool window = !options_.headless && options_.script.empty() &&
-                  ((display && *display) || (wayland && *wayland));
+    return !options_.headless && options_.script.empty() &&
+           ((display && *display) || (wayland && *wayland));
+}
+
+bool DesktopApp::ChooseMicrophone(const DeviceProfile& profile) {
+    if (options_.mic.empty()) {
+        // Someone at a window may speak; headless and scripted runs hear only what they say.
+        if (!profile.Raw().contains("microphone") && WantsWindow())
+            services_->microphone().SetSource(MicrophoneSource::Device());
+        return true;
+    }
+    MicrophoneSource source;
+    std::string error;
+    if (!MicrophoneSource::Parse(options_.mic, "", source, error)) {
+        std::fprintf(stderr, "wordlark: %s\n", error.c_str());
+        return false;
+    }
+    services_->microphone().SetSource(source);
+    return true;
+}
+
+bool DesktopApp::OpenScreen() {
+    bool window = WantsWindow();
     DesktopScreen::Options so;
     so.width = services_->device().ScreenWidth();
     so.height = services_->device().ScreenHeight();
@@ -120,6 +145,7 @@ bool DesktopApp::Step(float dt) {
     if (quitHandled_) return false;
     Screen::SetSize(services_->device().ScreenWidth(), services_->device().ScreenHeight());
     KeepPaceWithNetwork();
+    services_->microphone().Advance(dt);
     engine_.Tick(dt);
     if (services_->device().QuitRequested()) {
         quitHandled_ = true;
@@ -131,11 +157,11 @@ bool DesktopApp::Step(float dt) {
 }
 
 void DesktopApp::KeepPaceWithNetwork() {
-    // Virtual time would run far ahead of a real transfer; while one is in flight a frame
-    // takes at least its real length, so time-outs and progress mean what they say.
+    // Virtual time would run far ahead of a real transfer or reading; while one is in flight a
+    // frame takes at least its real length, so time-outs and progress mean what they say.
     using Clock = std::chrono::steady_clock;
     auto now = Clock::now();
-    if (services_ && services_->http().InFlight() > 0) {
+    if (services_ && (services_->http().InFlight() > 0 || RecogniserComponent::InFlight() > 0)) {
         auto due = lastStep_ + FrameRate::kPeriod;
         if (due > now) std::this_thread::sleep_until(due);
         now = Clock::now();
@@ -172,10 +198,15 @@ int DesktopApp::RunScript() {
     PermissionScriptCommands::Install(
         runner, [this] { return &services_->permissions(); },
         [](int type, const std::string& text) { SystemMessage::Send(type, text); });
-    ArScriptCommands::Install(runner, [this] { return services_ ? &services_->ar() : nullptr; });
     RecognitionScriptCommands::Install(runner, [this] {
         return services_ ? &services_->recognition() : nullptr;
     });
+    ArScriptCommands::Install(runner, [this] { return services_ ? &services_->ar() : nullptr; });
+    SpeechScriptCommands::Install(
+        runner,
+        {[this] { return services_ ? &services_->microphone() : nullptr; },
+         [this] { return services_ ? &services_->voiceScript() : nullptr; }},
+        root_);
     if (!Setup()) return 2;
     return runner.Run(text, options_.script);
 }

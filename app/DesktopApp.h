@@ -11,6 +11,7 @@ namespace wl {
 class DesktopServices;
 class ContentServer;
 class DesktopScreen;
+class DeviceProfile;
 
 // The app on the desktop: the engine, services from the device profile, the first scene, and
 // the run itself (a script on virtual time, or until the app quits).
@@ -30,6 +31,8 @@ private:
     void StartContentServer();
     void KeepPaceWithNetwork();
     bool OpenScreen();
+    bool WantsWindow() const;
+    bool ChooseMicrophone(const DeviceProfile& profile);
     std::chrono::steady_clock::time_point lastStep_{};
     // First, so it is there for everything below and outlives it: the scene is ended before the
     // services go, and the engine's own teardown ends what runs on it.

@@ -64,7 +64,8 @@ struct SelectionApp {
         : profile(DeviceProfile::Resolve(device,
                                          DeviceProfile::ProfilesDir(WORDLARK_DEFAULT_ROOT))) {
         AppState::ResetAll();  // a fresh process's, whatever the app before it left
-        services = std::make_unique<DesktopServices>(profile, dataDir.path.string());
+        services = std::make_unique<DesktopServices>(profile, dataDir.path.string(),
+                                                     WORDLARK_DEFAULT_ROOT);
         AssetPaths::SetRoot(std::string(WORDLARK_DEFAULT_ROOT) + "/assets");
         server = std::make_unique<ContentServer>(
             std::string(WORDLARK_DEFAULT_ROOT) + "/samples/server", "/magic/");

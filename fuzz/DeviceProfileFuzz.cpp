@@ -1,9 +1,12 @@
-// Device profiles (and the permission answers read from them) from arbitrary JSON text.
+// Device profiles (the permission answers and the AR world read from them) from arbitrary
+// JSON text.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 
+#include "platform/desktop/ar/ArWorld.h"
 #include "platform/desktop/device/DesktopPermissions.h"
 #include "platform/desktop/device/DeviceProfile.h"
 
@@ -20,6 +23,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             __builtin_trap();
         wl::DesktopPermissions permissions(profile);
         (void)permissions.AnswerFor("android.permission.CAMERA");
+        // Every accepted plane has a real, positive size at every time, and its outline lies
+        // inside its bounds.
+        const wl::ArWorld world(profile.Ar());
+        for (const wl::SimulatedPlane& p : world.planes())
+            for (double t : {0.0, p.appear, p.appear + p.growSeconds / 2, 1e6}) {
+                const wl::Vector2 s = p.SizeAt(t);
+                if (!std::isfinite(s.x) || !std::isfinite(s.y) || s.x <= 0 || s.y <= 0)
+                    __builtin_trap();
+                for (wl::Vector2 b : wl::SimulatedPlane::Boundary(s))
+                    if (std::fabs(b.x) > s.x / 2 * 1.0001f || std::fabs(b.y) > s.y / 2 * 1.0001f)
+                        __builtin_trap();
+            }
     } catch (const std::runtime_error&) {
         // A profile that does not fit is refused with a message: the expected outcome.
     }

@@ -36,7 +36,7 @@ DESKTOP = {
 }
 DESKTOP_ONLY_HEADERS = re.compile(
     r"^(SDL|curl/|microhttpd|ft2build|freetype|hb|harfbuzz|png|turbojpeg|jpeglib|libav|libsw|"
-    r"fontconfig|GL|GLES|EGL)")
+    r"fontconfig|GL|GLES|EGL|pocketsphinx|sphinxbase)")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 
 

@@ -8,10 +8,11 @@ NetworkProbe* Services::network = nullptr;
 DataDirectory* Services::files = nullptr;
 HttpClient* Services::http = nullptr;
 Permissions* Services::permissions = nullptr;
-JavaBridge* Services::java = nullptr;
 ArLayer* Services::arLayer = nullptr;
 MakerArEngine* Services::makerAr = nullptr;
 ArCamera* Services::arCamera = nullptr;
+Microphone* Services::microphone = nullptr;
+JavaBridge* Services::java = nullptr;
 JpegEncoder* Services::jpeg = nullptr;
 ScreenRecorder* Services::recorder = nullptr;
 }  // namespace wl

@@ -9,10 +9,11 @@ class NetworkProbe;
 class DataDirectory;
 class HttpClient;
 class Permissions;
-class JavaBridge;
 class ArLayer;
 class MakerArEngine;
 class ArCamera;
+class Microphone;
+class JavaBridge;
 class JpegEncoder;
 class ScreenRecorder;
 
@@ -26,12 +27,13 @@ struct Services {
     static DataDirectory* files;
     static HttpClient* http;
     static Permissions* permissions;
-    static JavaBridge* java;
     // AR back ends: the cross-platform layer, the device maker's engine, and the camera the
     // running one tracks.
     static ArLayer* arLayer;
     static MakerArEngine* makerAr;
     static ArCamera* arCamera;
+    static Microphone* microphone;
+    static JavaBridge* java;
     static JpegEncoder* jpeg;
     static ScreenRecorder* recorder;
 };

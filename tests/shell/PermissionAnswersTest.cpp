@@ -30,7 +30,8 @@ TEST(PermissionAnswersTest, EachAnswerGivesItsResult) {
         int dialogs;  // from the engine's own request
     } cases[] = {{A::Granted, PermissionResult::Granted, true, 0},
                  {A::Denied, PermissionResult::ShouldAsk, false, 1},
-                 {A::DeniedForever, PermissionResult::Denied, false, 0}};
+                 {A::DeniedForever, PermissionResult::Denied, false, 0},
+                 {A::GrantedWhenAsked, PermissionResult::Granted, true, 0}};
     for (const auto& c : cases) {
         DesktopPermissions p;
         p.SetAnswer(Permissions::kCamera, c.answer);
@@ -41,6 +42,23 @@ TEST(PermissionAnswersTest, EachAnswerGivesItsResult) {
         EXPECT_EQ(p.RequestPermission(Permissions::kRecordAudio), PermissionResult::Granted)
             << "a permission not named is granted";
     }
+}
+
+// Not held until the app asks; the user then grants it, through either request.
+TEST(PermissionAnswersTest, GrantedWhenAskedIsHeldOnceAsked) {
+    DesktopPermissions blocking;
+    blocking.SetAnswer(Permissions::kCamera, A::GrantedWhenAsked);
+    EXPECT_FALSE(blocking.HasPermission(Permissions::kCamera));
+    EXPECT_EQ(blocking.RequestPermission(Permissions::kCamera), PermissionResult::Granted);
+    EXPECT_TRUE(blocking.HasPermission(Permissions::kCamera));
+
+    DesktopPermissions engine(WithPermissions({{"android.permission.CAMERA", "granted-when-asked"}}));
+    EXPECT_FALSE(engine.HasPermission(Permissions::kCamera));
+    engine.RequestUserPermission(Permissions::kCamera);
+    EXPECT_EQ(engine.dialogsShown(), 1);
+    EXPECT_TRUE(engine.HasPermission(Permissions::kCamera));
+    engine.RequestUserPermission(Permissions::kCamera);
+    EXPECT_EQ(engine.dialogsShown(), 1) << "no dialog for a held permission";
 }
 
 TEST(PermissionAnswersTest, ProfileNamesTheAnswers) {
@@ -87,6 +105,8 @@ TEST(PermissionAnswersTest, ScriptCommandsSetTheAnswerFromThenOn) {
     EXPECT_EQ(sent, (std::vector<std::pair<int, std::string>>{{1, "needs the camera"}}));
     ASSERT_EQ(runner.Run("grant android.permission.CAMERA\n", "t"), 0);
     EXPECT_EQ(p.RequestPermission(Permissions::kCamera), PermissionResult::Granted);
+    ASSERT_EQ(runner.Run("grant-when-asked android.permission.RECORD_AUDIO\n", "t"), 0);
+    EXPECT_EQ(p.AnswerFor(Permissions::kRecordAudio), A::GrantedWhenAsked);
     EXPECT_EQ(runner.Run("system-message one text\n", "t"), 1) << "the type is a number";
 }
 

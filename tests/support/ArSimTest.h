@@ -48,7 +48,7 @@ protected:
 
     ArSimulation& Make(const nlohmann::json& block = TableBlock(), const std::string& root = {}) {
         sim = std::make_unique<ArSimulation>(ArProfile::FromJson(block, "test"),
-                                             ArSimulation::Options{root, &permissions, {}});
+                                             ArSimulation::Options{root, &permissions, {}, {}});
         Services::arLayer = &sim->layer();
         Services::makerAr = &sim->maker();
         Services::arCamera = sim.get();

@@ -6,12 +6,12 @@ namespace wl {
 
 namespace {
 
-const std::vector<std::string_view> kSessionAnswers = {
+const std::vector<std::string_view> kSessionCallAnswers = {
     "ok", "camera-permission-denied", "device-not-compatible", "service-too-old",
     "service-not-installed", "configuration-not-supported", "system-not-compatible",
     "other-error"};
 
-std::string Joined(const std::vector<std::string_view>& list) {
+std::string JoinedAnswers(const std::vector<std::string_view>& list) {
     std::string out;
     for (auto v : list) out += (out.empty() ? "" : ", ") + std::string(v);
     return out;
@@ -27,12 +27,12 @@ const std::vector<ArOutcomes::Key>& ArOutcomes::Keys() {
         {"maker-install",
          {"installed", "install-requested", "server-timeout", "device-not-compatible",
           "system-not-compatible", "user-declined", "other-error"}},
-        {"maker-create", kSessionAnswers},
-        {"maker-configure", kSessionAnswers},
-        {"maker-resume", kSessionAnswers},
-        {"maker-pause", kSessionAnswers},
-        {"maker-stop", kSessionAnswers},
-        {"maker-update", kSessionAnswers},
+        {"maker-create", kSessionCallAnswers},
+        {"maker-configure", kSessionCallAnswers},
+        {"maker-resume", kSessionCallAnswers},
+        {"maker-pause", kSessionCallAnswers},
+        {"maker-stop", kSessionCallAnswers},
+        {"maker-update", kSessionCallAnswers},
     };
     return keys;
 }
@@ -46,7 +46,7 @@ const ArOutcomes::Key* ArOutcomes::FindKey(std::string_view name) {
 std::string ArOutcomes::KeyList() {
     std::vector<std::string_view> names;
     for (const Key& k : Keys()) names.push_back(k.name);
-    return Joined(names);
+    return JoinedAnswers(names);
 }
 
 bool ArOutcomes::Set(std::string_view key, const std::vector<std::string>& answers,
@@ -63,7 +63,7 @@ bool ArOutcomes::Set(std::string_view key, const std::vector<std::string>& answe
     for (const std::string& a : answers)
         if (std::find(k->values.begin(), k->values.end(), a) == k->values.end()) {
             error = "AR outcome \"" + std::string(key) + "\" cannot be \"" + a +
-                    "\" (answers: " + Joined(k->values) + ")";
+                    "\" (answers: " + JoinedAnswers(k->values) + ")";
             return false;
         }
     answers_[std::string(key)] = std::deque<std::string>(answers.begin(), answers.end());

@@ -21,8 +21,8 @@ namespace wl {
 //     "availability": "supported", ... every key of ArOutcomes, an answer or a list of them
 //   }
 // Metres and degrees in the engine's world frame (x right, y up, z forward); the camera's
-// rotation is Euler angles as transforms take them. Relative file names are resolved later,
-// against the project root.
+// rotation is Euler angles as transforms take them. Relative file names start at the profile's
+// folder.
 class ArProfile {
 public:
     struct Camera {

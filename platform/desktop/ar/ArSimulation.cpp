@@ -18,8 +18,12 @@ ArSimulation::ArSimulation(const ArProfile& profile, Options options)
       layer_(world_, outcomes_, clock_),
       maker_(world_, outcomes_, clock_, options.permissions),
       feed_(options.root) {
+    CameraSource source = profile.camera.source;
+    if (source.kind != CameraSource::Kind::Device && !options.profileFolder.empty() &&
+        !source.path.empty() && source.path[0] != '/')
+        source.path = options.profileFolder + "/" + source.path;
     std::string error;
-    if (feed_.SetSource(profile.camera.source, error)) return;
+    if (feed_.SetSource(source, error)) return;
     if (profile.camera.source.kind != CameraSource::Kind::Device)
         throw std::runtime_error("device profile: ar: " + error);
     Log::Warning("The camera shows nothing: {0}", error);

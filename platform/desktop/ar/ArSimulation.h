@@ -21,9 +21,11 @@ class RenderTextures;
 class ArSimulation : public ArCamera {
 public:
     struct Options {
-        std::string root;                    // relative camera files are taken from here
+        std::string root;                    // scripts' relative camera files start here
         Permissions* permissions = nullptr;  // the maker engine's camera permission
         SimClock clock;                      // empty: the engine's frame clock
+        // The profile's relative camera file starts here (empty: at root).
+        std::string profileFolder;
     };
 
     // Throws std::runtime_error when the profile's camera picture or video cannot be read; a

@@ -98,13 +98,16 @@ void DesktopMakerAr::RunPendingTasks() {
     for (Task& t : due) t.run();
 }
 
+MakerArError DesktopMakerAr::WithCamera(const char* key, const char* call) {
+    const MakerArError e = Outcome(key, call);
+    if (e != MakerArError::None || HasCameraPermission()) return e;
+    Log::Info("[MakerAR] {0}: the camera permission is not held", call);
+    return MakerArError::CameraPermissionDenied;
+}
+
 MakerArError DesktopMakerAr::CreateSession() {
     if (created_) return MakerArError::None;
-    MakerArError e = Outcome("maker-create", "create");
-    if (e == MakerArError::None && !HasCameraPermission()) {
-        Log::Info("[MakerAR] create: the camera permission is not held");
-        e = MakerArError::CameraPermissionDenied;
-    }
+    const MakerArError e = WithCamera("maker-create", "create");
     created_ = e == MakerArError::None;
     return e;
 }
@@ -118,11 +121,7 @@ MakerArError DesktopMakerAr::Configure(const MakerArConfig& config) {
 
 MakerArError DesktopMakerAr::Resume() {
     if (!created_) return MakerArError::None;
-    MakerArError e = Outcome("maker-resume", "resume");
-    if (e == MakerArError::None && !HasCameraPermission()) {
-        Log::Info("[MakerAR] resume: the camera permission is not held");
-        e = MakerArError::CameraPermissionDenied;
-    }
+    const MakerArError e = WithCamera("maker-resume", "resume");
     if (e != MakerArError::None) return e;
     running_ = true;
     world_.StartSession(clock_.time());

@@ -58,6 +58,8 @@ public:
 
 private:
     MakerArError Outcome(const char* key, const char* call);
+    // The outcome of a call that needs the camera: without the permission it is refused.
+    MakerArError WithCamera(const char* key, const char* call);
     void LoseAll();
     int ViewWidth() const;
     int ViewHeight() const;

@@ -9,6 +9,7 @@
 #include "platform/desktop/device/DesktopJavaToast.h"
 #include "platform/desktop/device/DesktopMediaStore.h"
 #include "platform/desktop/device/DesktopOcrUtils.h"
+#include "platform/desktop/device/DesktopVoiceUtils.h"
 
 namespace wl {
 namespace {
@@ -34,6 +35,7 @@ void DesktopJavaClasses::Register(DesktopJavaBridge& bridge, const Context& cont
     XdgDataHome::Env env = context.env;
     if (!env) env = [](const char* name) -> const char* { return std::getenv(name); };
     bridge.RegisterClass(DesktopMediaStore::kClass, Plain<DesktopMediaStore>(env));
+    DesktopVoiceUtils::Register(bridge, context.microphone, context.voiceScript);
 }
 
 }  // namespace wl

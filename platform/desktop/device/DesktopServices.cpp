@@ -1,5 +1,7 @@
 #include "platform/desktop/device/DesktopServices.h"
 
+#include <stdexcept>
+
 #include "platform/desktop/ar/ArSimulation.h"
 #include "platform/desktop/net/CurlHttpClient.h"
 #include "platform/desktop/device/DesktopDevice.h"
@@ -13,12 +15,31 @@
 #include "platform/desktop/device/DesktopToast.h"
 #include "platform/desktop/device/DeviceProfile.h"
 #include "platform/desktop/device/FileSettingsStore.h"
+#include "platform/desktop/device/VoiceScript.h"
+#include "platform/desktop/media/DesktopMicrophone.h"
 #include "platform/engine/core/Screen.h"
 #include "platform/engine/core/Time.h"
 #include "platform/services/DataDirectory.h"
 #include "platform/services/Services.h"
 
 namespace wl {
+
+namespace {
+
+// The profile's "microphone": "none" (also when absent), "device" or a WAV file's path.
+MicrophoneSource MicrophoneOf(const DeviceProfile& profile) {
+    auto it = profile.Raw().find("microphone");
+    if (it == profile.Raw().end()) return MicrophoneSource::None();
+    MicrophoneSource source;
+    std::string error;
+    if (!it->is_string() || !MicrophoneSource::Parse(it->get<std::string>(), profile.Folder(),
+                                                     source, error))
+        throw std::runtime_error("device profile " + profile.Name() + ": " +
+                                 (error.empty() ? "\"microphone\" must be a string" : error));
+    return source;
+}
+
+}  // namespace
 
 DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string& dataDir,
                                  const std::string& root)
@@ -31,14 +52,19 @@ DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string
       probe_(std::make_unique<DesktopNetworkProbe>()),
       http_(std::make_unique<CurlHttpClient>()),
       recognition_(std::make_shared<ScriptedRecognition>()),
+      microphone_(std::make_unique<DesktopMicrophone>(MicrophoneOf(profile))),
+      voiceScript_(std::make_unique<VoiceScript>()),
       java_(std::make_unique<DesktopJavaBridge>()),
-      ar_(std::make_unique<ArSimulation>(profile.Ar(),
-                                         ArSimulation::Options{root, permissions_.get(), {}})),
       jpeg_(std::make_unique<TurboJpegEncoder>()),
-      recorder_(std::make_unique<DesktopScreenRecorder>()) {
+      recorder_(std::make_unique<DesktopScreenRecorder>()),
+      ar_(std::make_unique<ArSimulation>(profile.Ar(),
+                                         ArSimulation::Options{root, permissions_.get(), {},
+                                                               profile.Folder()})) {
     DesktopJavaClasses::Context javaContext;
     javaContext.toast = toast_.get();
     javaContext.recognition = recognition_;
+    javaContext.microphone = microphone_.get();
+    javaContext.voiceScript = voiceScript_.get();
     DesktopJavaClasses::Register(*java_, javaContext);
     Services::device = device_.get();
     Services::permissions = permissions_.get();
@@ -47,10 +73,11 @@ DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string
     Services::toast = toast_.get();
     Services::network = probe_.get();
     Services::http = http_.get();
-    Services::java = java_.get();
     Services::arLayer = &ar_->layer();
     Services::makerAr = &ar_->maker();
     Services::arCamera = ar_.get();
+    Services::microphone = microphone_.get();
+    Services::java = java_.get();
     Services::jpeg = jpeg_.get();
     Services::recorder = recorder_.get();
     // What a killed or crashed run was writing; another running instance keeps its own.
@@ -66,10 +93,11 @@ DesktopServices::~DesktopServices() {
     Services::toast = nullptr;
     Services::network = nullptr;
     Services::http = nullptr;
-    Services::java = nullptr;
     Services::arLayer = nullptr;
     Services::makerAr = nullptr;
     Services::arCamera = nullptr;
+    Services::microphone = nullptr;
+    Services::java = nullptr;
     Services::jpeg = nullptr;
     Services::recorder = nullptr;
 }

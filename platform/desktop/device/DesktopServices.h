@@ -12,8 +12,10 @@ class DataDirectory;
 class DesktopToast;
 class DesktopNetworkProbe;
 class CurlHttpClient;
-class DesktopJavaBridge;
 class ArSimulation;
+class DesktopMicrophone;
+class VoiceScript;
+class DesktopJavaBridge;
 class ScriptedRecognition;
 class TurboJpegEncoder;
 class DesktopScreenRecorder;
@@ -21,10 +23,10 @@ class DesktopScreenRecorder;
 // The device services of one simulated device, installed in Services while this lives.
 class DesktopServices {
 public:
-    // dataDir must exist; root is where relative files of the profile are found (the camera
-    // picture). Throws std::runtime_error on a bad profile entry.
+    // dataDir must exist; root is the source tree, where scripts' relative files are found.
+    // Throws std::runtime_error on a bad profile entry.
     DesktopServices(const DeviceProfile& profile, const std::string& dataDir,
-                    const std::string& root = {});
+                    const std::string& root);
     ~DesktopServices();
     DesktopServices(const DesktopServices&) = delete;
     DesktopServices& operator=(const DesktopServices&) = delete;
@@ -32,9 +34,12 @@ public:
     DesktopDevice& device() { return *device_; }
     DesktopPermissions& permissions() { return *permissions_; }
     CurlHttpClient& http() { return *http_; }
+    ArSimulation& ar() { return *ar_; }
+    DesktopMicrophone& microphone() { return *microphone_; }
+    // Scripted answers of the voice recogniser.
+    VoiceScript& voiceScript() { return *voiceScript_; }
     // Where desktop components are registered by Java class name (DesktopJavaClasses).
     DesktopJavaBridge& java() { return *java_; }
-    ArSimulation& ar() { return *ar_; }
     // The answers a run's script queues for the recognisers.
     ScriptedRecognition& recognition() { return *recognition_; }
 
@@ -47,10 +52,12 @@ private:
     std::unique_ptr<DesktopNetworkProbe> probe_;
     std::unique_ptr<CurlHttpClient> http_;
     std::shared_ptr<ScriptedRecognition> recognition_;
+    std::unique_ptr<DesktopMicrophone> microphone_;
+    std::unique_ptr<VoiceScript> voiceScript_;
     std::unique_ptr<DesktopJavaBridge> java_;
-    std::unique_ptr<ArSimulation> ar_;
     std::unique_ptr<TurboJpegEncoder> jpeg_;
     std::unique_ptr<DesktopScreenRecorder> recorder_;
+    std::unique_ptr<ArSimulation> ar_;
 };
 
 }  // namespace wl

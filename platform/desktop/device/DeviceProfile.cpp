@@ -66,7 +66,9 @@ DeviceProfile DeviceProfile::FromFile(const std::string& path) {
     } catch (const nlohmann::json::exception& e) {
         Fail(path, std::string("is not valid JSON: ") + e.what());
     }
-    return FromJson(doc, path);
+    DeviceProfile p = FromJson(doc, path);
+    p.folder_ = fs::path(path).parent_path().string();
+    return p;
 }
 
 DeviceProfile DeviceProfile::Resolve(const std::string& nameOrFile,

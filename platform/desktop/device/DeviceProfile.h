@@ -32,6 +32,9 @@ public:
     // The "ar" block: the AR world and what the AR back ends answer.
     const ArProfile& Ar() const { return ar_; }
     const nlohmann::json& Raw() const { return raw_; }
+    // The folder of the profile's file (empty when it came from elsewhere): relative paths in
+    // it start there.
+    const std::string& Folder() const { return folder_; }
 
 private:
     nlohmann::json raw_;
@@ -42,6 +45,7 @@ private:
     std::string deviceName_;
     std::string systemLanguage_;
     ArProfile ar_;
+    std::string folder_;
 };
 
 }  // namespace wl

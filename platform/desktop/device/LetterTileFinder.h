@@ -14,6 +14,8 @@ public:
     struct Tile {
         // The tile's box in the picture's pixels (x right, y down), around its turned square.
         float x = 0, y = 0, w = 0, h = 0;
+        // Looked for in a gap of a row rather than seen: its reading must be sure to count.
+        bool probed = false;
         // The letter: grey, 0 where the letter is, 255 elsewhere, with a white margin.
         int glyphWidth = 0, glyphHeight = 0;
         std::vector<uint8_t> glyph;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <opencv2/imgproc.hpp>
 
 namespace wl {
 namespace {
@@ -38,12 +39,39 @@ Line Compose(const std::vector<LetterTileFinder::Tile>& tiles) {
     return line;
 }
 
+// How sure the readings of a looked-for tile must be, on the whole.
+constexpr float kSureProbe = 0.5f;
+// A bar's shape counts as two sure readings.
+constexpr float kBarConfidence = 0.9f;
+
 bool IsLetter(const std::string& s) { return s.size() == 1 && std::isalpha(static_cast<unsigned char>(s[0])); }
+
+// What a reading votes for: its letter in either case, with capital I and small l one bar
+// (the row's case tells them apart afterwards).
+char Vote(const std::string& s) {
+    char c = s[0];
+    if (c == 'I' || c == 'l') return '|';
+    return char(std::tolower(static_cast<unsigned char>(c)));
+}
 
 // Letters whose small and capital forms differ in shape, so they tell a row's case.
 bool ShowsCase(char c) {
     return std::string("cosuvwxzIl").find(c) == std::string::npos &&
            std::string("COSUVWXZ").find(c) == std::string::npos;
+}
+
+// A letter that is one straight stroke, capital I or small l in most faces: the recogniser
+// reads a lone bar poorly, its shape says enough.
+bool IsBar(const LetterTileFinder::Tile& t) {
+    cv::Mat glyph(t.glyphHeight, t.glyphWidth, CV_8U, const_cast<uint8_t*>(t.glyph.data()));
+    cv::Mat ink = glyph < 128;
+    std::vector<std::vector<cv::Point>> parts;
+    cv::findContours(ink, parts, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
+    if (parts.size() != 1) return false;
+    cv::RotatedRect r = cv::minAreaRect(parts[0]);
+    float shortSide = std::min(r.size.width, r.size.height), longSide = std::max(r.size.width, r.size.height);
+    return shortSide > 0 && longSide / shortSide >= 3.5f &&
+           cv::contourArea(parts[0]) >= 0.8 * shortSide * longSide;
 }
 
 }  // namespace
@@ -70,26 +98,34 @@ bool LetterToyReader::Read(const RgbaImage& picture, std::vector<RecognitionItem
         const auto& t = tiles[i];
         for (auto mode : {TesseractReader::Mode::Character, TesseractReader::Mode::RawLine})
             votes[i].push_back(tesseract_->ReadOne(t.glyph.data(), t.glyphWidth, t.glyphHeight, t.glyphWidth, kLetters, mode));
+        if (IsBar(t)) {
+            RecognitionItem bar;
+            bar.text = "I";
+            bar.confidence = kBarConfidence;
+            votes[i].push_back(bar);
+            votes[i].push_back(bar);
+        }
     }
     items.clear();
     for (size_t i = 0; i < tiles.size(); ++i) {
         std::map<char, int> count;
         for (const auto& v : votes[i])
-            if (IsLetter(v.text)) ++count[char(std::tolower(static_cast<unsigned char>(v.text[0])))];
+            if (IsLetter(v.text)) ++count[Vote(v.text)];
         const RecognitionItem* best = nullptr;
         int bestCount = 0;
         float confidence = 0;
         // The first reading (the line's) wins a tie.
         for (const auto& v : votes[i]) {
             if (!IsLetter(v.text)) continue;
-            int c = count[char(std::tolower(static_cast<unsigned char>(v.text[0])))];
+            int c = count[Vote(v.text)];
             if (c > bestCount) best = &v, bestCount = c;
         }
         if (!best) continue;
         for (const auto& v : votes[i])
-            if (IsLetter(v.text) && std::tolower(static_cast<unsigned char>(v.text[0])) ==
-                                        std::tolower(static_cast<unsigned char>(best->text[0])))
-                confidence += v.confidence / float(votes[i].size());
+            if (IsLetter(v.text) && Vote(v.text) == Vote(best->text))
+                confidence += v.confidence / float(bestCount);
+        // A tile looked for in a gap, not seen, needs readings that agree and are sure.
+        if (tiles[i].probed && (bestCount < 2 || confidence < kSureProbe)) continue;
         RecognitionItem item;
         item.text = best->text;
         item.confidence = confidence;

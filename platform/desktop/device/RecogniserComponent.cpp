@@ -27,7 +27,10 @@ void RecogniserComponent::SetBitmap(const std::string& base64) {
     if (script_) scripted = script_->Take(kind_);
     // The job holds the component, so a component dropped meanwhile finishes the picture.
     auto self = std::static_pointer_cast<RecogniserComponent>(shared_from_this());
-    worker_.Post([self, listener = listener_, base64, scripted = std::move(scripted)] {
+    ++inFlight_;
+    // Counted out when the job goes, whether it ran or was dropped with its worker.
+    std::shared_ptr<void> ticket(nullptr, [](void*) { --inFlight_; });
+    worker_.Post([self, ticket, listener = listener_, base64, scripted = std::move(scripted)] {
         if (self->stopped_) return;
         if (scripted) return self->Answer(listener, scripted->failure, scripted->items);
         RgbaImage picture;

@@ -21,6 +21,9 @@ public:
     ~RecogniserComponent() override;
     // The component's own thread, on which listeners are called.
     std::thread::id ThreadId() const { return worker_.id(); }
+    // Pictures sent and not yet answered, over every component: a run on virtual time keeps
+    // pace with real time while there are any, so a reading takes the frames it would.
+    static int InFlight() { return inFlight_.load(); }
 
 protected:
     RecogniserComponent(std::string className, ScriptedRecognition::Kind kind,
@@ -48,6 +51,7 @@ private:
     std::shared_ptr<ScriptedRecognition> script_;
     std::shared_ptr<JavaObject> listener_;  // main thread only; each picture takes a copy
     std::atomic<bool> stopped_{false};
+    static inline std::atomic<int> inFlight_{0};
     // Last: it is destroyed first, so a running job ends before what it uses goes.
     WorkerThread worker_;
 };

@@ -10,21 +10,28 @@ extern "C" {
 
 namespace wl {
 
+namespace {
+// After avformat_open_input answered rc: the streams are looked at, or the input is closed.
+Result<void> ProbeOpened(AVFormatContext** format, int rc) {
+    if (rc < 0) return Failure(FfmpegInput::ErrorText(rc));
+    rc = avformat_find_stream_info(*format, nullptr);
+    if (rc < 0) {
+        avformat_close_input(format);
+        return Failure(FfmpegInput::ErrorText(rc));
+    }
+    return {};
+}
+}  // namespace
+
 Result<void> FfmpegInput::Open(AVFormatContext** format, const std::string& path) {
     const AVInputFormat* mp4 = av_find_input_format("mp4");
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);
     av_dict_set(&options, "format_whitelist", "mov,mp4,m4a,3gp,3g2,mj2", 0);
     // The file must be an MP4 on its face, so the QuickTime reader sees only what it knows.
-    int rc = avformat_open_input(format, path.c_str(), mp4, &options);
+    const int rc = avformat_open_input(format, path.c_str(), mp4, &options);
     av_dict_free(&options);
-    if (rc < 0) return Failure(ErrorText(rc));
-    rc = avformat_find_stream_info(*format, nullptr);
-    if (rc < 0) {
-        avformat_close_input(format);
-        return Failure(ErrorText(rc));
-    }
-    return {};
+    return ProbeOpened(format, rc);
 }
 
 Result<void> FfmpegInput::OpenDevice(AVFormatContext** format, const std::string& device) {
@@ -32,14 +39,7 @@ Result<void> FfmpegInput::OpenDevice(AVFormatContext** format, const std::string
     std::call_once(registered, [] { avdevice_register_all(); });
     const AVInputFormat* v4l2 = av_find_input_format("video4linux2");
     if (!v4l2) return Failure("this FFmpeg has no V4L2 input");
-    int rc = avformat_open_input(format, device.c_str(), v4l2, nullptr);
-    if (rc < 0) return Failure(ErrorText(rc));
-    rc = avformat_find_stream_info(*format, nullptr);
-    if (rc < 0) {
-        avformat_close_input(format);
-        return Failure(ErrorText(rc));
-    }
-    return {};
+    return ProbeOpened(format, avformat_open_input(format, device.c_str(), v4l2, nullptr));
 }
 
 std::string FfmpegInput::ErrorText(int code) {

@@ -17,7 +17,7 @@ class ArSimulation;
 //   ar KEY VALUE [VALUE...]                    the back ends' answers from now on (the keys of
 //                                              the profile's "ar" block; several values answer
 //                                              successive calls, the last one stays)
-// Relative camera files are taken from the project root, as the profile's are.
+// Relative camera files start at the source tree (the project root).
 class ArScriptCommands {
 public:
     using Target = std::function<ArSimulation*()>;

@@ -19,6 +19,7 @@ void Engine::Bind(Engine* e) {
     CurrentInstance<InputState>::Bind(e ? &e->input_ : nullptr);
     CurrentInstance<EventSystemState>::Bind(e ? &e->events_ : nullptr);
     CurrentInstance<TweenManager>::Bind(e ? &e->tweens_ : nullptr);
+    CurrentInstance<AnimatorSystem>::Bind(e ? &e->animators_ : nullptr);
 }
 
 Engine::Engine() : previous_(g_current) { Bind(this); }
@@ -27,6 +28,7 @@ Engine::~Engine() {
     // The scene first, while everything its components use at the end still lives.
     core_.Reset();
     tweens_.Clear();
+    animators_.Clear();
     events_.Reset();
     input_.Reset();
     platform_.reset();
@@ -63,6 +65,7 @@ void Engine::Tick(float dt) {
     core_.routines().Tick(false);
     core_.invokes().Tick();
     tweens_.Tick(dt);
+    animators_.Tick(dt);
     core_.RunLateUpdate();
     core_.tasks().RunPending();
     if (platform_) platform_->Render();
@@ -75,6 +78,7 @@ void Engine::Tick(float dt) {
 void Engine::Reset() {
     core_.Reset();
     tweens_.Clear();
+    animators_.Clear();
     events_.Reset();
     input_.Reset();
     fixedAccumulator_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "platform/engine/anim/AnimatorSystem.h"
 #include "platform/engine/anim/TweenManager.h"
 #include "platform/engine/core/EngineCore.h"
 #include "platform/engine/input/InputState.h"
@@ -11,9 +12,9 @@ namespace wl {
 
 // The owner of every system the engine runs: its core (log, clock, screen size, asset root,
 // resources, scenes, routines, delayed calls, main-thread tasks), input, interface events,
-// tweens and the platform's frame hooks. They are made together and torn down in one order:
-// the scene first, then what runs, then the platform, and the log last. The frame's order is
-// written once, in Tick.
+// tweens, animators and the platform's frame hooks. They are made together and torn down in one
+// order: the scene first, then what runs, then the platform, and the log last. The frame's order
+// is written once, in Tick.
 //
 // An engine is the current one from its making until it dies (engines nest: the previous one is
 // current again after). Static calls shaped like the spec (Input::GetKey, Time::deltaTime,
@@ -30,8 +31,9 @@ public:
     static Engine& Instance();
 
     // One frame: platform events; input and interface events; fixed steps; Start and Update;
-    // routines; delayed calls; tweens; LateUpdate; main-thread tasks; platform drawing;
-    // end-of-frame waits; destruction; scene switch; platform presenting; the log written out.
+    // routines; delayed calls; tweens; animators and their events; LateUpdate; main-thread
+    // tasks; platform drawing; end-of-frame waits; destruction; scene switch; platform
+    // presenting; the log written out.
     void Tick(float dt);
 
     EngineCore& core() { return core_; }
@@ -43,6 +45,7 @@ public:
     InputState& input() { return input_; }
     EventSystemState& events() { return events_; }
     TweenManager& tweens() { return tweens_; }
+    AnimatorSystem& animators() { return animators_; }
 
     // Takes the platform's frame hooks, replacing those before.
     PlatformHooks& SetPlatform(std::unique_ptr<PlatformHooks> platform);
@@ -66,6 +69,7 @@ private:
     InputState input_;
     EventSystemState events_;
     TweenManager tweens_;
+    AnimatorSystem animators_;
     std::unique_ptr<PlatformHooks> platform_;
     double fixedAccumulator_ = 0;
     Engine* previous_ = nullptr;

@@ -2,35 +2,10 @@
 
 #include <cstdlib>
 
+#include "platform/engine/core/Utf8.h"
+
 namespace wl {
 namespace {
-
-// Decodes one UTF-8 sequence at i; malformed bytes come out as U+FFFD one at a time.
-// Overlong forms, surrogates and values past U+10FFFF are malformed too.
-char32_t Decode(std::string_view s, size_t& i) {
-    auto b = static_cast<unsigned char>(s[i]);
-    int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-    if (len == 0 || i + len > s.size()) {
-        ++i;
-        return 0xFFFD;
-    }
-    char32_t c = len == 1 ? b : b & (0x7F >> len);
-    for (int k = 1; k < len; ++k) {
-        auto n = static_cast<unsigned char>(s[i + k]);
-        if ((n & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFD;
-        }
-        c = (c << 6) | (n & 0x3F);
-    }
-    static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < kLeast[len] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-        ++i;
-        return 0xFFFD;
-    }
-    i += len;
-    return c;
-}
 
 struct Style {
     std::vector<Color> colors;
@@ -115,7 +90,7 @@ std::vector<RichText::Glyph> RichText::Parse(std::string_view s, bool markup) {
             }
         }
         Glyph g;
-        g.character = Decode(s, i);
+        g.character = Utf8::Next(s, i);
         g.isVisible = !IsWhiteSpace(g.character);
         g.bold = st.bold > 0;
         g.italic = st.italic > 0;

@@ -12,21 +12,21 @@ namespace {
 
 constexpr float kLift = 0.001f;
 
-void Reset(Mesh& m) {
+void ClearMesh(Mesh& m) {
     m.positions.clear();
     m.normals.clear();
     m.uvs.clear();
     m.indices.clear();
 }
 
-glm::vec3 Centroid(const std::vector<Vector3>& outline) {
+glm::vec3 OutlineCentroid(const std::vector<Vector3>& outline) {
     glm::vec3 c(0);
     for (Vector3 p : outline) c += GlmMath::ToGlm(p);
     return c / static_cast<float>(outline.size());
 }
 
 // The unit normal of edge a-b inside the plane, turned towards the centroid.
-glm::vec3 Inward(glm::vec3 a, glm::vec3 b, glm::vec3 up, glm::vec3 centroid) {
+glm::vec3 InwardNormal(glm::vec3 a, glm::vec3 b, glm::vec3 up, glm::vec3 centroid) {
     glm::vec3 n = glm::cross(up, b - a);
     const float len = glm::length(n);
     if (len < 1e-9f) return glm::vec3(0);
@@ -37,10 +37,10 @@ glm::vec3 Inward(glm::vec3 a, glm::vec3 b, glm::vec3 up, glm::vec3 centroid) {
 }  // namespace
 
 void PlaneMeshes::Fill(const std::vector<Vector3>& outline, Vector3 up, Mesh& out) {
-    Reset(out);
+    ClearMesh(out);
     if (outline.size() >= 3) {
         const glm::vec3 n = glm::normalize(GlmMath::ToGlm(up));
-        out.positions.push_back(Centroid(outline));
+        out.positions.push_back(OutlineCentroid(outline));
         for (Vector3 p : outline) out.positions.push_back(GlmMath::ToGlm(p));
         out.normals.assign(out.positions.size(), n);
         const auto count = static_cast<uint32_t>(outline.size());
@@ -52,17 +52,17 @@ void PlaneMeshes::Fill(const std::vector<Vector3>& outline, Vector3 up, Mesh& ou
 
 void PlaneMeshes::Outline(const std::vector<Vector3>& outline, Vector3 up, float width,
                           Mesh& out) {
-    Reset(out);
+    ClearMesh(out);
     if (outline.size() >= 3 && width > 0) {
         const glm::vec3 n = glm::normalize(GlmMath::ToGlm(up));
-        const glm::vec3 centroid = Centroid(outline);
+        const glm::vec3 centroid = OutlineCentroid(outline);
         const size_t count = outline.size();
         for (size_t i = 0; i < count; ++i) {
             const glm::vec3 prev = GlmMath::ToGlm(outline[(i + count - 1) % count]);
             const glm::vec3 here = GlmMath::ToGlm(outline[i]);
             const glm::vec3 next = GlmMath::ToGlm(outline[(i + 1) % count]);
-            const glm::vec3 n1 = Inward(prev, here, n, centroid);
-            const glm::vec3 n2 = Inward(here, next, n, centroid);
+            const glm::vec3 n1 = InwardNormal(prev, here, n, centroid);
+            const glm::vec3 n2 = InwardNormal(here, next, n, centroid);
             glm::vec3 miter = n1 + n2;
             const float ml = glm::length(miter);
             miter = ml > 1e-9f ? miter / ml : glm::vec3(0);

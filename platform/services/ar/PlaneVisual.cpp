@@ -21,7 +21,7 @@ std::shared_ptr<Material> Translucent(Color c, int queueOffset) {
     return m;
 }
 
-std::shared_ptr<Mesh> Part(GameObject* parent, const char* name, std::shared_ptr<Material> m) {
+std::shared_ptr<Mesh> MakePart(GameObject* parent, const char* name, std::shared_ptr<Material> m) {
     auto go = std::make_unique<GameObject>(name);
     auto mesh = std::make_shared<Mesh>();
     mesh->name = name;
@@ -37,8 +37,8 @@ void PlaneVisual::MakeParts() {
     if (fill_) return;
     fillMaterial_ = Translucent(fillColor, 0);
     outlineMaterial_ = Translucent(outlineColor, 1);
-    fill_ = Part(gameObject(), "Fill", fillMaterial_);
-    outline_ = Part(gameObject(), "Outline", outlineMaterial_);
+    fill_ = MakePart(gameObject(), "Fill", fillMaterial_);
+    outline_ = MakePart(gameObject(), "Outline", outlineMaterial_);
 }
 
 void PlaneVisual::Show(const std::vector<Vector3>& points, Vector3 up) {

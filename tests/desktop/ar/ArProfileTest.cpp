@@ -134,8 +134,8 @@ TEST(ArProfileTest, TheDeviceProfileRefusesABadBlock) {
     }
 }
 
-// The built-in devices see their table through a picture of the source tree, and each of them
-// finds the table that grows to 1.2 x 0.8 m.
+// The built-in devices see their table through a picture beside them, and each of them finds
+// the table that grows to 1.2 x 0.8 m.
 TEST(ArProfileTest, BuiltInProfilesSeeATable) {
     const std::string dir = DeviceProfile::ProfilesDir(WORDLARK_DEFAULT_ROOT);
     for (const char* name : {"phone", "pad", "maker-phone"}) {
@@ -144,7 +144,9 @@ TEST(ArProfileTest, BuiltInProfilesSeeATable) {
         EXPECT_EQ(ar.camera.source.kind, CameraSource::Kind::Picture) << name;
         ASSERT_EQ(ar.planes.size(), 1u) << name;
         EXPECT_EQ(ar.planes[0].grownSize, (Vector2{1.2f, 0.8f})) << name;
-        EXPECT_NO_THROW(ArSimulation(ar, ArSimulation::Options{WORDLARK_DEFAULT_ROOT, nullptr, {}}))
+        // The picture's path starts at the profile's folder, wherever the run starts.
+        EXPECT_NO_THROW(ArSimulation(ar, ArSimulation::Options{"/nowhere", nullptr, {},
+                                                               profile.Folder()}))
             << name << ": the camera picture reads";
     }
 }
@@ -152,7 +154,7 @@ TEST(ArProfileTest, BuiltInProfilesSeeATable) {
 TEST(ArProfileTest, ACameraFileThatCannotBeReadStopsTheSimulation) {
     const ArProfile ar = ArProfile::FromJson({{"camera", {{"picture", "no/such.png"}}}}, "t");
     try {
-        ArSimulation sim(ar, ArSimulation::Options{WORDLARK_DEFAULT_ROOT, nullptr, {}});
+        ArSimulation sim(ar, ArSimulation::Options{WORDLARK_DEFAULT_ROOT, nullptr, {}, {}});
         FAIL() << "accepted";
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("no/such.png"), std::string::npos) << e.what();

@@ -13,7 +13,7 @@
 namespace wl::test {
 namespace {
 
-using T = ArTrackableType;
+using HitKind = ArTrackableType;
 
 // Ray casts from screen points against a 1 x 0.6 m table whose centre is 0.5 m below and 1 m in
 // front of the camera, a floor below it and an estimated plane a little above the table.
@@ -51,7 +51,7 @@ TEST_F(ArRaycastTest, ATapOnThePlaneHitsItWhereItWasAimedNearestFirst) {
     ASSERT_TRUE(rays->Raycast(OnTable(0.1f, -0.1f), hits));
     ASSERT_EQ(hits.size(), 2u) << "the table, and the floor below it";
     EXPECT_EQ(hits[0].trackableId, Plane("table")->trackableId());
-    EXPECT_EQ(hits[0].hitType, T::PlaneWithinPolygon);
+    EXPECT_EQ(hits[0].hitType, HitKind::PlaneWithinPolygon);
     EXPECT_TRUE(Near(hits[0].pose.position, {0.1f, -0.5f, 0.9f}, 1e-3f));
     EXPECT_NEAR(hits[0].distance, (Vector3{0.1f, -0.5f, 0.9f}).Magnitude(), 1e-3f);
     EXPECT_EQ(hits[1].trackableId, Plane("floor")->trackableId());
@@ -67,25 +67,25 @@ TEST_F(ArRaycastTest, EdgesOfThePlaneGiveTheMostPreciseAskedKind) {
     struct Case {
         const char* where;
         float x, z;
-        T asked;
-        T got;  // None: the table is missed
+        HitKind asked;
+        HitKind got;  // None: the table is missed
     } cases[] = {
-        {"centre", 0, 0, T::Planes, T::PlaneWithinPolygon},
-        {"just inside the right edge", hx * 0.98f, 0, T::PlaneWithinPolygon, T::PlaneWithinPolygon},
-        {"just outside the right edge", hx * 1.02f, 0, T::Planes, T::PlaneWithinInfinity},
-        {"just inside the near edge", 0, -hz * 0.97f, T::PlaneWithinPolygon, T::PlaneWithinPolygon},
-        {"in the cut corner", hx * 0.98f, hz * 0.95f, T::Planes, T::PlaneWithinBounds},
-        {"in the cut corner, outline only", hx * 0.98f, hz * 0.95f, T::PlaneWithinPolygon, T::None},
-        {"outside, bounds asked", hx * 1.5f, 0, T::PlaneWithinPolygon | T::PlaneWithinBounds, T::None},
-        {"far along the plane", 3, 2, T::PlaneWithinInfinity, T::PlaneWithinInfinity},
-        {"centre, estimated only", 0, 0, T::PlaneEstimated, T::None},
+        {"centre", 0, 0, HitKind::Planes, HitKind::PlaneWithinPolygon},
+        {"just inside the right edge", hx * 0.98f, 0, HitKind::PlaneWithinPolygon, HitKind::PlaneWithinPolygon},
+        {"just outside the right edge", hx * 1.02f, 0, HitKind::Planes, HitKind::PlaneWithinInfinity},
+        {"just inside the near edge", 0, -hz * 0.97f, HitKind::PlaneWithinPolygon, HitKind::PlaneWithinPolygon},
+        {"in the cut corner", hx * 0.98f, hz * 0.95f, HitKind::Planes, HitKind::PlaneWithinBounds},
+        {"in the cut corner, outline only", hx * 0.98f, hz * 0.95f, HitKind::PlaneWithinPolygon, HitKind::None},
+        {"outside, bounds asked", hx * 1.5f, 0, HitKind::PlaneWithinPolygon | HitKind::PlaneWithinBounds, HitKind::None},
+        {"far along the plane", 3, 2, HitKind::PlaneWithinInfinity, HitKind::PlaneWithinInfinity},
+        {"centre, estimated only", 0, 0, HitKind::PlaneEstimated, HitKind::None},
     };
     for (const Case& c : cases) {
         rays->Raycast(OnTable(c.x, c.z), hits, c.asked);
         const ArRaycastHit* table = nullptr;
         for (const ArRaycastHit& h : hits)
             if (h.trackableId == Plane("table")->trackableId()) table = &h;
-        if (c.got == T::None) {
+        if (c.got == HitKind::None) {
             EXPECT_EQ(table, nullptr) << c.where;
         } else {
             ASSERT_NE(table, nullptr) << c.where;
@@ -104,13 +104,13 @@ TEST_F(ArRaycastTest, ARayAboveTheHorizonMissesEveryPlane) {
 // know (the case where placement falls back to a size factor of 1).
 TEST_F(ArRaycastTest, AnEstimatedPlaneIsHitUnderAnIdNoPlaneHas) {
     const Vector2 p = SeenAt({0.8f, -0.4f, 1.5f});
-    ASSERT_TRUE(rays->Raycast(p, hits, T::PlaneEstimated));
+    ASSERT_TRUE(rays->Raycast(p, hits, HitKind::PlaneEstimated));
     ASSERT_EQ(hits.size(), 1u);
-    EXPECT_EQ(hits[0].hitType, T::PlaneEstimated);
+    EXPECT_EQ(hits[0].hitType, HitKind::PlaneEstimated);
     EXPECT_TRUE(hits[0].trackableId.valid());
     EXPECT_EQ(planes->GetPlane(hits[0].trackableId), nullptr);
-    ASSERT_TRUE(rays->Raycast(p, hits, T::Planes));
-    EXPECT_EQ(hits[0].hitType, T::PlaneEstimated) << "nearest: the estimate lies above the table";
+    ASSERT_TRUE(rays->Raycast(p, hits, HitKind::Planes));
+    EXPECT_EQ(hits[0].hitType, HitKind::PlaneEstimated) << "nearest: the estimate lies above the table";
 }
 
 TEST_F(ArRaycastTest, NothingIsHitWhileNoSessionTracks) {
@@ -132,7 +132,7 @@ TEST_F(ArRaycastTest, TheDrivenSceneCameraSeesWhatTheRayCastHits) {
         const Vector3 s = cam->WorldToScreenPoint(world);
         EXPECT_NEAR(s.x, SeenAt(world).x, 0.05f);
         EXPECT_NEAR(s.y, SeenAt(world).y, 0.05f);
-        ASSERT_TRUE(rays->Raycast({s.x, s.y}, hits, T::PlaneWithinPolygon));
+        ASSERT_TRUE(rays->Raycast({s.x, s.y}, hits, HitKind::PlaneWithinPolygon));
         EXPECT_TRUE(Near(hits[0].pose.position, world, 2e-3f));
     }
 }

@@ -70,7 +70,8 @@ protected:
         Services::files = nullptr;
         Services::recorder = nullptr;
         Services::java = nullptr;
-        Engine::Instance().SetPlatform(nullptr);
+        // Hooks that draw nothing, as the run's engine had before.
+        Engine::Instance().SetPlatform(std::make_unique<PlatformHooks>());
         EngineTest::TearDown();
     }
     TempDir home, data;

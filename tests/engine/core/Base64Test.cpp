@@ -9,7 +9,7 @@
 namespace wl {
 namespace {
 
-std::string Text(const std::vector<uint8_t>& v) { return std::string(v.begin(), v.end()); }
+std::string BytesAsText(const std::vector<uint8_t>& v) { return std::string(v.begin(), v.end()); }
 
 // The test vectors of RFC 4648, section 10.
 TEST(Base64Test, RfcVectorsBothWays) {
@@ -21,7 +21,7 @@ TEST(Base64Test, RfcVectorsBothWays) {
         EXPECT_EQ(Base64::Encode(std::string_view(plain)), encoded);
         std::vector<uint8_t> out;
         ASSERT_TRUE(Base64::Decode(encoded, out)) << encoded;
-        EXPECT_EQ(Text(out), plain);
+        EXPECT_EQ(BytesAsText(out), plain);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/anim/Animator.h"
 #include "platform/engine/anim/Tweens.h"
 #include "platform/engine/core/AssetPaths.h"
 #include "platform/engine/core/Log.h"
@@ -49,6 +50,8 @@ public:
         journal->push_back(began ? "update, touch began" : "update");
     }
     void LateUpdate() override { journal->push_back("late"); }
+    void Mark() { journal->push_back("animator event"); }
+    static void Register(Registry& r) { r.Class<Stepper>().Op("Mark", &Stepper::Mark); }
     void OnDestroy() override {
         journal->push_back("destroyed");
         Log::Info("{0} ends", name());
@@ -74,6 +77,13 @@ TEST(EngineRuntimeTest, AFrameRunsEveryStepAtItsPlace) {
     auto* hooks = static_cast<JournalHooks*>(
         &e.SetPlatform(std::make_unique<JournalHooks>(journal, e)));
     Stepper* st = AddStepper(e, journal);
+    Stepper::Register(Registry::Instance());
+    auto clip = std::make_shared<AnimationClip>();
+    clip->length = 1;
+    clip->events.push_back({0.01f, "Mark", {}});
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("S", clip);
+    st->gameObject()->AddComponent<Animator>()->SetController(controller);
     e.Tick(1.f / 60);  // Start
     journal.clear();
 
@@ -87,8 +97,8 @@ TEST(EngineRuntimeTest, AFrameRunsEveryStepAtItsPlace) {
     e.tasks().Post([&] { journal.push_back("task"); });
     Destroy(st->gameObject());
     e.Tick(1.f / 60);
-    EXPECT_EQ(journal, (J{"begin", "update, touch began", "tween", "late", "task", "render",
-                          "end-of-frame wait", "destroyed", "end"}));
+    EXPECT_EQ(journal, (J{"begin", "update, touch began", "tween", "animator event", "late", "task",
+                          "render", "end-of-frame wait", "destroyed", "end"}));
 }
 
 TEST(EngineRuntimeTest, TeardownEndsTheSceneWhileThePlatformAndLogStillWork) {
