@@ -40,6 +40,10 @@ protected:
         services.reset();
         nlohmann::json doc = nlohmann::json::parse(DeviceProfileText(name));
         doc.merge_patch(changes);
+        // The profile's camera picture lies beside its file.
+        auto& picture = doc["ar"]["camera"]["picture"];
+        if (picture.is_string())
+            picture = DeviceProfile::ProfilesDir(WORDLARK_DEFAULT_ROOT) + "/" + picture.get<std::string>();
         services = std::make_unique<DesktopServices>(DeviceProfile::FromJson(doc, name), dir.Path(),
                                                      WORDLARK_DEFAULT_ROOT);
         Screen::SetSize(services->device().ScreenWidth(), services->device().ScreenHeight());
