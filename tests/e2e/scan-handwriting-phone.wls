@@ -20,7 +20,7 @@ ocr-answer "the" "shark"
 press scanButton
 release scanButton
 until-log "Capture Screen: 0, 0, 1080, 1620; des: 0, 0" 2
-until-log-real "HWOcrListener::OCR[shark]" 30
+until-log "HWOcrListener::OCR[shark]" 30
 until-log "MainPanel::ShowScanPanel" 1
 expect-log "HWOcrListener::onResultSuccess"
 wait 2
@@ -40,7 +40,7 @@ wait 1.1
 ocr-answer "Shark"
 press scanButton
 release scanButton
-until-log-real "HWOcrListener::OCR[Shark]" 30
+until-log "HWOcrListener::OCR[Shark]" 30
 expect-no-log "MainPanel::ShowScanPanel"
 wait 0.8
 expect-active infoLabel false
@@ -50,7 +50,7 @@ ocr-fail
 mark
 press scanButton
 release scanButton
-until-log-real "HWOcrListener::onResultFailure" 30
+until-log "HWOcrListener::onResultFailure" 30
 wait 0.8
 expect-active infoLabel false
 wait 0.4

@@ -13,7 +13,7 @@ letters-answer "s" 0.8 400 800 150 150 "h" 0.8 600 800 150 150 "a" 0.8 800 800 1
 press scanButton
 release scanButton
 until-log "Capture Screen: 0, 0, 1200, 1920; des: 360, 0" 2
-until-log-real "MainPanel::ShowScanPanel" 30
+until-log "MainPanel::ShowScanPanel" 30
 wait 4
 tap-plane table
 until-log "Hit plane size = 1" 1

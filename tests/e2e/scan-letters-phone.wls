@@ -26,7 +26,7 @@ expect-log "OnScanning(height = 1960)"
 expect-active scanEffect true
 expect-active infoLabel false
 expect-active closeButton false
-until-log-real "OnLetterDetectorCompleted: SHARK" 30
+until-log "OnLetterDetectorCompleted: SHARK" 30
 until-log "MainPanel::ShowScanPanel" 1
 # The sweep ends a second after the scan started, whenever the answer came.
 wait 1.1
@@ -52,7 +52,7 @@ letters-answer "S" 0.9 500 800 160 160 "H" 0.9 700 800 160 160 "A" 0.9 900 800 1
 mark
 press scanButton
 release scanButton
-until-log-real "OnLetterDetectorCompleted: SHARP" 30
+until-log "OnLetterDetectorCompleted: SHARP" 30
 expect-no-log "MainPanel::ShowScanPanel"
 wait 0.8
 expect-active infoLabel false

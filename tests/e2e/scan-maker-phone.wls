@@ -18,7 +18,7 @@ letters-answer "S" 0.9 700 900 150 150 "H" 0.9 900 900 150 150 "A" 0.9 1100 900 
 press scanButton
 release scanButton
 until-log "Capture Screen: 0, 0, 1080, 2340; des: 630, 0" 2
-until-log-real "MainPanel::ShowScanPanel" 30
+until-log "MainPanel::ShowScanPanel" 30
 until-log "ScanPanel::Show(true" 1
 # A plane found while plane search is on gets a visual.
 plane add board 0.2 -0.45 0.8 1.2 0.8

@@ -18,7 +18,7 @@ wait 1.2
 press scanButton
 release scanButton
 until-log "Capture Screen: 0, 0, 1080, 1620; des: 0, 0" 2
-until-log-real "HWOcrListener::OCR[shark]" 60
+until-log "HWOcrListener::OCR[shark]" 60
 until-log "MainPanel::ShowScanPanel" 1
 camera platform/desktop/profiles/camera/table.jpg
 wait 2
@@ -32,7 +32,7 @@ wait 1.2
 mark
 press scanButton
 release scanButton
-until-log-real "HWOcrListener::onResultCompleted" 60
+until-log "HWOcrListener::onResultCompleted" 60
 wait 0.8
 expect-active infoLabel false
 wait 0.4

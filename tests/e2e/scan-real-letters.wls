@@ -12,7 +12,7 @@ wait 1.2
 press scanButton
 release scanButton
 until-log "Capture Screen: 0, 0, 1080, 1920; des: 420, 0" 2
-until-log-real "OnLetterDetectorCompleted: SHARK" 60
+until-log "OnLetterDetectorCompleted: SHARK" 60
 until-log "MainPanel::ShowScanPanel" 1
 expect-log "TFliteListener::onResultSuccess"
 #--- restart ---
@@ -25,8 +25,8 @@ wait 1.2
 mark
 press scanButton
 release scanButton
-until-log-real "TFliteListener::onResultCompleted" 60
-until-log-real "TFliteListener::onResultSuccess" 10
+until-log "TFliteListener::onResultCompleted" 60
+until-log "TFliteListener::onResultSuccess" 10
 wait 0.8
 expect-active infoLabel false
 wait 0.4

@@ -17,12 +17,12 @@ release scanButton
 until-log "---- capture screen ----" 2
 wait 0.5
 screenshot phone-story-scanning
-until-log-real "TFliteListener::onResultSuccess" 60
+until-log "TFliteListener::onResultSuccess" 60
 wait 1.5
 expect-active infoLabel true
 letters-answer "S" 0.9 500 800 160 160 "H" 0.9 700 800 160 160 "A" 0.9 900 800 160 160 "R" 0.9 1100 800 160 160 "K" 0.9 1300 800 160 160
 press scanButton
 release scanButton
-until-log-real "MainPanel::ShowScanPanel" 30
+until-log "MainPanel::ShowScanPanel" 30
 wait 2
 screenshot phone-story-search

@@ -1,8 +1,6 @@
 #include "platform/desktop/script/StandardScriptCommands.h"
 
-#include <chrono>
 #include <cstdint>
-#include <thread>
 
 #include "platform/desktop/script/ScriptRunner.h"
 #include "platform/engine/core/Log.h"
@@ -48,25 +46,6 @@ bool UntilLog(R r, C c) {
                               std::to_string(int(s)) + " s");
     if (ok) r.untilCursor = *at + 1;
     return ok;
-}
-
-// As until-log, for answers that take real time (a recogniser reading a picture on its own
-// thread): frames go on with a short real pause after each, and the limit is wall-clock time.
-bool UntilLogReal(R r, C c) {
-    double s;
-    if (!OptionalSeconds(r, c, 1, s)) return false;
-    const std::string& text = c.args[0];
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(s);
-    std::optional<size_t> at;
-    while (!(at = r.FindLine(text, r.untilCursor))) {
-        if (std::chrono::steady_clock::now() >= end)
-            return r.Fail("no log line containing \"" + text + "\" within " +
-                          std::to_string(int(s)) + " s of real time");
-        if (!r.Step()) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    r.untilCursor = *at + 1;
-    return true;
 }
 
 bool UntilScene(R r, C c) {
@@ -174,7 +153,6 @@ void StandardScriptCommands::Install(ScriptRunner& r) {
     r.AddCommand("wait", 1, 1, WaitCmd);
     r.AddCommand("frames", 1, 1, FramesCmd);
     r.AddCommand("until-log", 1, 2, UntilLog);
-    r.AddCommand("until-log-real", 1, 2, UntilLogReal);
     r.AddCommand("until-scene", 1, 2, UntilScene);
     r.AddCommand("expect-log", 1, 1, ExpectLog);
     r.AddCommand("expect-no-log", 1, 1, ExpectNoLog);
