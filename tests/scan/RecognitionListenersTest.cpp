@@ -104,6 +104,7 @@ protected:
 
 struct Picture {
     const char* name;
+    friend void PrintTo(const Picture& p, std::ostream* os) { *os << p.name; }
     std::string word;
     std::vector<std::vector<Cb>> pictures;  // each run on the plug-in thread, then the tasks
     std::vector<std::string> answers;
