@@ -175,19 +175,5 @@ TEST_F(ArBackEndTest, AFailedConnectionIsNotResumed) {
     EXPECT_EQ(log.Count(LogLevel::Info, "[MakerAR] resume"), resumes);
 }
 
-// The back key on the maker's engine: the controller leaves for selection at once, and the
-// quit the session component scheduled ends with the scene.
-TEST_F(ArBackEndTest, BackKeyOnTheMakersEngine) {
-    UseProfile("maker-phone");
-    OpenStory();
-    Seconds(1.2);
-    Input::SetKey(KeyCode::Escape, true);
-    Frames(1);
-    Input::SetKey(KeyCode::Escape, false);
-    Seconds(1);
-    EXPECT_EQ(Scene(), "SelectStoryPhone");
-    EXPECT_FALSE(services->device().QuitRequested());
-}
-
 }  // namespace
 }  // namespace wl::test

@@ -266,14 +266,19 @@ TEST_F(MainPanelTest, CaptureSendsTheScreenAsJpegInBase64) {
     }
 }
 
+// On the maker's engine the session component also schedules a quit for the key; the scene
+// change comes first and the pending quit ends with the component.
 TEST_F(MainPanelTest, BackKeyAtThePromptLeavesForSelection) {
-    OpenStory();
-    Seconds(1.2);
-    Input::SetKey(KeyCode::Escape, true);
-    Frames(1);
-    Input::SetKey(KeyCode::Escape, false);
-    Frames(1);
-    EXPECT_EQ(Engine::Instance().scenes().activeName(), "SelectStoryPhone");
+    for (const char* profile : {"phone", "maker-phone"}) {
+        SCOPED_TRACE(profile);
+        UseProfile(profile);
+        OpenStory();
+        Seconds(1.2);
+        PressBack();
+        Seconds(1);
+        EXPECT_EQ(Engine::Instance().scenes().activeName(), "SelectStoryPhone");
+        EXPECT_FALSE(services->device().QuitRequested());
+    }
 }
 
 // With a story model shown: close in normal mode removes it and the prompt returns a second

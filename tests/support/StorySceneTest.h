@@ -10,7 +10,6 @@
 #include "platform/desktop/device/DeviceProfile.h"
 #include "platform/desktop/device/ScriptedRecognition.h"
 #include "platform/desktop/script/ScriptRunner.h"
-#include "platform/engine/core/AssetPaths.h"
 #include "platform/engine/core/Screen.h"
 #include "platform/services/DataDirectory.h"
 #include "shell/SettingsKeys.h"
@@ -27,13 +26,11 @@ class StorySceneTest : public ShellSceneTest {
 protected:
     void SetUp() override {
         ShellSceneTest::SetUp();
-        oldRoot = AssetPaths::Root();
-        AssetPaths::SetRoot(std::string(WORDLARK_DEFAULT_ROOT) + "/assets");
+        UseAppAssets();
     }
     void TearDown() override {
         ShellSceneTest::TearDown();
         services.reset();
-        AssetPaths::SetRoot(oldRoot);
     }
     // The device; a profile as JSON changes entries of the built-in one.
     void UseProfile(const std::string& name, const nlohmann::json& changes = nlohmann::json::object()) {
@@ -68,28 +65,16 @@ protected:
         }
         return log.Count(LogLevel::Info, text) > 0;
     }
-    GameObject* Find(const std::string& path) const {
-        Scene* s = Engine::Instance().scene();
-        return s ? s->Find(path) : nullptr;
-    }
-    bool Active(const std::string& path) const {
-        GameObject* go = Find(path);
-        return go && go->activeInHierarchy();
-    }
     template <class T>
     T* Get(const std::string& path) const {
         GameObject* go = Find(path);
         return go ? go->GetComponent<T>() : nullptr;
     }
-    // A finger down and up on the object.
-    void Tap(const std::string& path) {
-        GameObject* go = Find(path);
-        ASSERT_NE(go, nullptr) << path;
-        auto p = ScriptRunner::ScreenPointOf(go);
-        ASSERT_TRUE(p.has_value()) << path;
-        Input::SetFinger(0, *p, true);
+    // The back key pressed for one frame.
+    void PressBack() {
+        Input::SetKey(KeyCode::Escape, true);
         Frames(1);
-        Input::SetFinger(0, *p, false);
+        Input::SetKey(KeyCode::Escape, false);
         Frames(1);
     }
     // Press and release of the scan button, as a child does it.
@@ -124,7 +109,6 @@ protected:
 
     TempDir dir;
     std::unique_ptr<DesktopServices> services;
-    std::string oldRoot;
 };
 
 }  // namespace wl::test
