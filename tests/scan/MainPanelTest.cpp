@@ -7,6 +7,7 @@
 #include "platform/desktop/device/DesktopJavaBridge.h"
 #include "platform/desktop/render/PngJpegDecoder.h"
 #include "platform/engine/core/Base64.h"
+#include "platform/engine/media/AudioSource.h"
 #include "platform/services/Permissions.h"
 #include "platform/services/RgbTexture.h"
 #include "tests/support/StorySceneTest.h"
@@ -313,6 +314,22 @@ TEST_F(MainPanelTest, ClosingOrEndingAStoryModel) {
         EXPECT_TRUE(PromptShown());
         EXPECT_TRUE(Active("closeButton"));
     }
+}
+
+// The screenshot button, shown with the story's credits: the capture sound, then the
+// screen-recording component's screenshot in the data directory.
+TEST_F(MainPanelTest, TheScreenshotButtonRunsTheRecordersScreenshot) {
+    OpenStory();
+    Seconds(1.2);
+    Find("copyrightLabel")->SetActive(true);
+    Frames(1);
+    Tap("OnCapture");
+    Frames(2);
+    EXPECT_EQ(log.Count(LogLevel::Info, "CaptureImage"), 1);
+    // Nothing draws in this test, so the recorder then says it has no screen to save.
+    EXPECT_EQ(log.Count(LogLevel::Info, "CaptureScreenshot:image"), 1);
+    ASSERT_NE(Panel()->audioSource.Get(), nullptr);
+    EXPECT_TRUE(Panel()->audioSource->isPlaying()) << "the capture sound";
 }
 
 // Placement is not there yet: the tap on a plane reports the bundle as not loaded, the loading
