@@ -263,7 +263,8 @@ TEST_F(MainPanelTest, CaptureSendsTheScreenAsJpegInBase64) {
         Frames(1);
         // Only the alphabet detector gets an end call with the scene.
         EXPECT_EQ(plugin->calls.back(), handwriting ? "SetBitmap" : "Destroy");
-        Engine::Instance().SetPlatform(nullptr);
+        // Back to a platform that draws nothing.
+        Engine::Instance().SetPlatform(std::make_unique<PlatformHooks>());
     }
 }
 
