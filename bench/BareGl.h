@@ -147,11 +147,12 @@ void main() { fragColor = texture(uTexture, vUv); })";
         glDeleteTextures(1, &texture_);
         glDeleteVertexArrays(1, &vao_);
     }
-    void Draw() {
+    // Blended, or opaque as a camera picture behind a view is drawn.
+    void Draw(bool blend = true) {
         glUseProgram(program_.id());
         glBindVertexArray(vao_);
         glBindTexture(GL_TEXTURE_2D, texture_);
-        glEnable(GL_BLEND);
+        if (blend) glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         glDisable(GL_BLEND);

@@ -152,7 +152,7 @@ void BM_ReadRate(benchmark::State& state) {
         for (char& c : t) c = char(std::tolower(static_cast<unsigned char>(c)));
         return t;
     };
-    int letters = 0, lettersRight = 0, hand = 0, handRight = 0, commandRight = 0;
+    int letters = 0, lettersRight = 0, hand = 0, handRight = 0, commandLetters = 0, commandHand = 0;
     for (auto _ : state) {
         wl::LetterToyReader toys;
         wl::HandwritingReader writing;
@@ -196,8 +196,8 @@ void BM_ReadRate(benchmark::State& state) {
                     std::string squeezed;
                     for (char c : text)
                         if (!std::isspace(static_cast<unsigned char>(c))) squeezed += c;
-                    commandRight += isLetters ? lower(squeezed).find(lower(word)) != std::string::npos
-                                              : text.find(word) != std::string::npos;
+                    if (isLetters) commandLetters += lower(squeezed).find(lower(word)) != std::string::npos;
+                    else commandHand += text.find(word) != std::string::npos;
                 }
             }
         }
@@ -207,7 +207,10 @@ void BM_ReadRate(benchmark::State& state) {
     state.counters["letter_words_right"] = lettersRight;
     state.counters["handwritten_words"] = hand;
     state.counters["handwritten_words_right"] = handRight;
-    if (command) state.counters["tesseract_command_right"] = commandRight;
+    if (command) {
+        state.counters["command_letter_words_right"] = commandLetters;
+        state.counters["command_handwritten_words_right"] = commandHand;
+    }
 }
 BENCHMARK(BM_ReadRate)->Unit(benchmark::kSecond)->Iterations(1);
 

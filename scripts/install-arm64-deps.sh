@@ -5,8 +5,9 @@
 # Debian's arm64 multiarch packages are not used: libc6:arm64 must have the host's libc6 version,
 # and the archive's is newer than the host's, so installing them upgrades the host's C library.
 # Instead the libraries are cross-built here from Debian's source packages of the versions the
-# host has (googletest from the sources its package ships in /usr/src; nlohmann-json and glm are
-# headers only), once: the result is cached outside the clone, keyed by those versions.
+# host has (googletest from the sources its package ships in /usr/src; nlohmann-json, glm and
+# tinygltf are headers only), once: the result is cached outside the clone, keyed by those
+# versions.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -41,8 +42,9 @@ TINYXML2=$(src_of libtinyxml2-dev)
 GTEST=$(src_of googletest)
 JSON=$(src_of nlohmann-json3-dev)
 GLM=$(src_of libglm-dev)
+TINYGLTF=$(src_of libtinygltf-dev)
 CXX_VERSION=$(aarch64-linux-gnu-g++ -dumpfullversion)
-KEY=$(printf '%s\n' "$FMT" "$TINYXML2" "$GTEST" "$JSON" "$GLM" "$CXX_VERSION" |
+KEY=$(printf '%s\n' "$FMT" "$TINYXML2" "$GTEST" "$JSON" "$GLM" "$TINYGLTF" "$CXX_VERSION" |
   cat - scripts/install-arm64-deps.sh cmake/aarch64-linux-gnu.cmake | sha256sum | cut -c1-12)
 PREFIX=$CACHE/arm64-deps-$KEY
 if [ -f "$PREFIX/.done" ]; then
@@ -108,6 +110,7 @@ cp -r /usr/include/nlohmann "$STAGE/include/"
 cp -r /usr/share/cmake/nlohmann_json "$STAGE/share/cmake/"
 cp -r /usr/include/glm "$STAGE/include/"
 cp -r /usr/share/cmake/glm "$STAGE/share/cmake/"
+cp /usr/include/tiny_gltf.h "$STAGE/include/"
 
 touch "$STAGE/.done"
 rm -rf "$PREFIX"

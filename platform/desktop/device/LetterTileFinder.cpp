@@ -93,6 +93,19 @@ std::vector<LetterTileFinder::Tile> LetterTileFinder::Find(const RgbaImage& pict
     std::vector<TileSquare> found;
     for (const TileSquare& s : kept)
         if (cut(s, false)) found.push_back(s);
+    // The toys of one set are of one size: a square far from the others' size that still held
+    // a letter is a part of a tile, or something else on the table.
+    if (found.size() >= 3) {
+        std::vector<float> sides;
+        for (const TileSquare& s : found) sides.push_back(s.side);
+        std::nth_element(sides.begin(), sides.begin() + sides.size() / 2, sides.end());
+        const float typical = sides[sides.size() / 2];
+        for (size_t i = found.size(); i-- > 0;)
+            if (found[i].side < 0.6f * typical || found[i].side > 1.6f * typical) {
+                found.erase(found.begin() + long(i));
+                tiles.erase(tiles.begin() + long(i));
+            }
+    }
     for (const TileSquare& s : TileCandidates::Gaps(found)) cut(s, true);
     return tiles;
 }

@@ -74,6 +74,19 @@ bool IsBar(const LetterTileFinder::Tile& t) {
            cv::contourArea(parts[0]) >= 0.8 * shortSide * longSide;
 }
 
+// The height of a cut-out letter's ink, in the glyph's rows (a glyph keeps its tile's height).
+int InkHeight(const LetterTileFinder::Tile& t) {
+    int top = -1, bottom = -1;
+    for (int y = 0; y < t.glyphHeight; ++y) {
+        const uint8_t* row = &t.glyph[size_t(y) * t.glyphWidth];
+        if (std::find_if(row, row + t.glyphWidth, [](uint8_t v) { return v < 128; }) == row + t.glyphWidth)
+            continue;
+        if (top < 0) top = y;
+        bottom = y;
+    }
+    return top < 0 ? 0 : bottom - top + 1;
+}
+
 }  // namespace
 
 bool LetterToyReader::Read(const RgbaImage& picture, std::vector<RecognitionItem>& items,
@@ -107,6 +120,7 @@ bool LetterToyReader::Read(const RgbaImage& picture, std::vector<RecognitionItem
         }
     }
     items.clear();
+    std::vector<size_t> used;  // the tile of each item
     for (size_t i = 0; i < tiles.size(); ++i) {
         std::map<char, int> count;
         for (const auto& v : votes[i])
@@ -134,13 +148,26 @@ bool LetterToyReader::Read(const RgbaImage& picture, std::vector<RecognitionItem
         item.w = tiles[i].w;
         item.h = tiles[i].h;
         items.push_back(std::move(item));
+        used.push_back(i);
     }
-    // A plain bar is a capital I or a small l: the row's other letters say which case it has.
+    // A plain bar is a capital I or a small l: the row's other letters say which case it has,
+    // by their shapes where they show it, else by their height (a capital stands as tall as
+    // the bar, o, s or w in small letters stand lower).
     int upper = 0, lower = 0;
-    for (const auto& item : items) {
-        char c = item.text[0];
-        if (!ShowsCase(c)) continue;
-        (std::isupper(static_cast<unsigned char>(c)) ? upper : lower)++;
+    std::vector<int> others;
+    float bar = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        char c = items[i].text[0];
+        if (c == 'I' || c == 'l') {
+            bar = std::max(bar, float(InkHeight(tiles[used[i]])));
+            continue;
+        }
+        others.push_back(InkHeight(tiles[used[i]]));
+        if (ShowsCase(c)) (std::isupper(static_cast<unsigned char>(c)) ? upper : lower)++;
+    }
+    if (upper == lower && !others.empty()) {
+        std::nth_element(others.begin(), others.begin() + others.size() / 2, others.end());
+        if (float(others[others.size() / 2]) < 0.8f * bar) ++lower;
     }
     for (auto& item : items)
         if (item.text == "I" || item.text == "l") item.text = upper >= lower ? "I" : "l";

@@ -11,6 +11,7 @@
 namespace wl {
 
 GlMesh::~GlMesh() {
+    if (skinVbo_) glDeleteBuffers(1, &skinVbo_);
     if (ibo_) glDeleteBuffers(1, &ibo_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (vao_) glDeleteVertexArrays(1, &vao_);
@@ -53,8 +54,39 @@ void GlMesh::Upload(const Mesh& mesh) {
         glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<void*>(offsets[a] * sizeof(float)));
     }
+    UploadSkin(mesh);
     glBindVertexArray(0);
     indexCount_ = static_cast<int>(mesh.indices.size());
+}
+
+void GlMesh::UploadSkin(const Mesh& mesh) {
+    skinned_ = mesh.skinned();
+    if (!skinned_) {
+        glDisableVertexAttribArray(3);
+        glDisableVertexAttribArray(4);
+        return;
+    }
+    // Per vertex: four joint indices as 16-bit integers, then four float weights.
+    struct Skin {
+        uint16_t joints[4];
+        float weights[4];
+    };
+    std::vector<Skin> skin(mesh.positions.size());
+    for (std::size_t i = 0; i < skin.size(); ++i)
+        for (int k = 0; k < 4; ++k) {
+            skin[i].joints[k] = mesh.joints[i][k];
+            skin[i].weights[k] = mesh.weights[i][k];
+        }
+    if (!skinVbo_) glGenBuffers(1, &skinVbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, skinVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(skin.size() * sizeof(Skin)), skin.data(),
+                 GL_STATIC_DRAW);
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_SHORT, GL_FALSE, sizeof(Skin),
+                          reinterpret_cast<void*>(offsetof(Skin, joints)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, sizeof(Skin),
+                          reinterpret_cast<void*>(offsetof(Skin, weights)));
 }
 
 void GlMesh::Draw() const {

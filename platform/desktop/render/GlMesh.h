@@ -5,7 +5,8 @@ namespace wl {
 class Mesh;
 
 // A mesh in GPU buffers: interleaved position, normal and texture coordinate (attributes 0, 1
-// and 2 of the mesh shaders) and 32-bit triangle indices.
+// and 2 of the mesh shaders), for a skinned mesh its joints and weights in a buffer of their
+// own (attributes 3 and 4, read only by the skinned vertex stage), and 32-bit triangle indices.
 class GlMesh {
 public:
     GlMesh() = default;
@@ -19,10 +20,14 @@ public:
     void Draw() const;
 
     int indexCount() const { return indexCount_; }
+    bool skinned() const { return skinned_; }
 
 private:
-    unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
+    void UploadSkin(const Mesh& mesh);
+
+    unsigned vao_ = 0, vbo_ = 0, ibo_ = 0, skinVbo_ = 0;
     int indexCount_ = 0;
+    bool skinned_ = false;
 };
 
 }  // namespace wl

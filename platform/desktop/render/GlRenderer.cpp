@@ -35,7 +35,8 @@ void GlRenderer::DrawWorld(const WorldDrawList& world) {
     glDepthMask(GL_TRUE);
     glClearColor(background_.r, background_.g, background_.b, background_.a);
     glClearDepthf(1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Two clears of the whole screen cost as much as drawing a picture over it.
+    if (!world_.PaintsScreen(world)) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     world_.Draw(world, screen_);
 }
 

@@ -13,7 +13,7 @@ void GlTextureCache::SetTarget(const std::string& name, unsigned texture, int wi
 
 void GlTextureCache::RemoveTarget(const std::string& name) { targets_.erase(name); }
 
-GlTextureCache::Resolved GlTextureCache::FromFile(const TextureRef& ref) {
+GlTextureCache::Resolved GlTextureCache::FromPicture(const TextureRef& ref) {
     auto key = std::make_pair(ref.name, ref.owner.get());
     auto it = files_.find(key);
     if (it != files_.end()) {
@@ -25,7 +25,15 @@ GlTextureCache::Resolved GlTextureCache::FromFile(const TextureRef& ref) {
     entry.ownerless = !ref.owner;
     RgbaImage pixels;
     std::string error;
-    if (decoder_.DecodeFile(ref.name, pixels, error))
+    bool decoded = false;
+    if (ref.kind == TextureRef::Kind::File)
+        decoded = decoder_.DecodeFile(ref.name, pixels, error);
+    else if (ref.bytes)
+        decoded = decoder_.Decode(*ref.bytes, pixels, error);
+    else
+        error = "no bytes";
+    if (!decoded && ref.kind == TextureRef::Kind::Encoded) error = ref.name + ": " + error;
+    if (decoded)
         entry.texture.Upload(pixels.pixels.data(), pixels.width, pixels.height,
                              GlTexture::Format::Rgba);
     else
@@ -39,7 +47,8 @@ GlTextureCache::Resolved GlTextureCache::Resolve(const TextureRef& ref) {
         case TextureRef::Kind::None:
             return {};
         case TextureRef::Kind::File:
-            return FromFile(ref);
+        case TextureRef::Kind::Encoded:
+            return FromPicture(ref);
         case TextureRef::Kind::GlyphPage: {
             if (!text_ || ref.page < 0 || ref.page >= text_->pageCount()) return {};
             const auto index = static_cast<size_t>(ref.page);

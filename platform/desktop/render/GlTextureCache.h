@@ -14,10 +14,10 @@ class ImageDecoder;
 class RenderTextures;
 class TextShaping;
 
-// The GPU textures draw commands name: picture files decoded once (dropped when what owns the
-// pixels is gone), glyph pages and run-time pictures uploaded again when their revision moved,
-// and render targets the renderer drew itself. A picture that cannot be decoded is logged once
-// and draws as nothing.
+// The GPU textures draw commands name: picture files and pictures held in memory decoded once
+// (dropped when what owns the pixels is gone), glyph pages and run-time pictures uploaded again
+// when their revision moved, and render targets the renderer drew itself. A picture that cannot be
+// decoded is logged once and draws as nothing.
 class GlTextureCache {
 public:
     // What a texture reference resolves to: a texture id (0: none), whether it is coverage and
@@ -45,7 +45,7 @@ public:
     bool SizeOf(const std::string& name, int& width, int& height) const;
     // One opaque white texel: what an unset texture samples as.
     unsigned white();
-    // Drops file textures whose owners are gone (scene changes).
+    // Drops file and in-memory textures whose owners are gone (scene changes).
     void Prune();
     size_t fileCount() const { return files_.size(); }
 
@@ -59,7 +59,7 @@ private:
         GlTexture texture;
         uint64_t revision = 0;
     };
-    Resolved FromFile(const TextureRef& ref);
+    Resolved FromPicture(const TextureRef& ref);
     static Resolved Of(const GlTexture& t) {
         return {t.id(), false, t.opaque(), t.width(), t.height(), false};
     }

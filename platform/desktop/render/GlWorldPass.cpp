@@ -12,6 +12,7 @@
 #include "platform/engine/core/Log.h"
 #include "platform/engine/world/Material.h"
 #include "platform/engine/world/Mesh.h"
+#include "platform/engine/world/SkinnedMeshRenderer.h"
 
 namespace wl {
 
@@ -69,8 +70,10 @@ void SetVector(const ShaderProgram::Active& u, const float* v) {
 // Engine-set uniforms start with 'u'; material properties do not.
 bool EngineUniform(const std::string& name) { return !name.empty() && name[0] == 'u'; }
 
-void Corners(const glm::mat4& model, const Mesh& mesh, glm::vec3& lo, glm::vec3& hi) {
-    const glm::vec3 a = mesh.boundsMin(), b = mesh.boundsMax();
+void Corners(const WorldDrawList::Item& item, glm::vec3& lo, glm::vec3& hi) {
+    glm::vec3 a, b;
+    SkinnedMeshRenderer::Bounds(*item.mesh, item.joints, a, b);
+    const glm::mat4& model = item.model;
     for (int i = 0; i < 8; ++i) {
         glm::vec3 p((i & 1) ? b.x : a.x, (i & 2) ? b.y : a.y, (i & 4) ? b.z : a.z);
         glm::vec3 w = glm::vec3(model * glm::vec4(p, 1));
@@ -79,7 +82,29 @@ void Corners(const glm::mat4& model, const Mesh& mesh, glm::vec3& lo, glm::vec3&
     }
 }
 
+// Joint matrices as the skinned vertex stage takes them: the three rows of each, which is all an
+// affine matrix has.
+void SetJoints(const ShaderProgram& p, const std::vector<glm::mat4>& joints,
+               std::vector<float>& rows) {
+    rows.resize(joints.size() * 12);
+    for (size_t j = 0; j < joints.size(); ++j)
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 4; ++c) rows[j * 12 + r * 4 + c] = joints[j][c][r];
+    glUniform4fv(p.Uniform("uJointRows"), static_cast<GLsizei>(joints.size() * 3), rows.data());
+}
+
 }  // namespace
+
+const ShaderProgram* GlWorldPass::ProgramFor(const ShaderLibrary::Shader& shader,
+                                             const WorldDrawList::Item& item) {
+    if (item.joints.empty()) return &shader.program;
+    if (shader.skinned && meshes_.Get(item.mesh).skinned() &&
+        item.joints.size() <= static_cast<size_t>(SkinnedMeshRenderer::kMaxBones))
+        return shader.skinned.get();
+    if (unskinnable_.insert(shader.name).second)
+        Log::Warning("Shader {0} cannot draw skinned meshes (they are not drawn)", shader.name);
+    return nullptr;
+}
 
 void GlWorldPass::Draw(const WorldDrawList& list, GlFramebuffer& screen) {
     drawCalls_ = 0;
@@ -91,6 +116,12 @@ void GlWorldPass::Draw(const WorldDrawList& list, GlFramebuffer& screen) {
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     screen.Bind();
+}
+
+bool GlWorldPass::PaintsScreen(const WorldDrawList& list) {
+    for (const auto& view : list.views)
+        if (view.target.empty()) return view.clearDepth && (view.clearColor || Covered(view));
+    return false;
 }
 
 GlFramebuffer& GlWorldPass::Target(const WorldDrawList::View& view, GlFramebuffer& screen) {
@@ -114,13 +145,21 @@ void GlWorldPass::DrawView(const WorldDrawList::View& view, const WorldDrawList:
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearDepthf(1);
     glClearColor(view.background.r, view.background.g, view.background.b, view.background.a);
-    const GLbitfield clear =
-        (view.clearColor ? GL_COLOR_BUFFER_BIT : 0) | (view.clearDepth ? GL_DEPTH_BUFFER_BIT : 0);
+    // An opaque backdrop covers the whole view: clearing its colour first would be wasted.
+    const bool backdrop = Covered(view);
+    const GLbitfield clear = (view.clearColor && !backdrop ? GL_COLOR_BUFFER_BIT : 0) |
+                             (view.clearDepth ? GL_DEPTH_BUFFER_BIT : 0);
     if (clear) glClear(clear);
-    if (!view.backdrop.empty()) Backdrop(view);
+    if (backdrop) Backdrop(view);
     DrawItems(view, lighting);
     if (!view.grading.lut.empty() && view.grading.size > 1 && view.grading.blend > 0)
         Grade(view, into);
+}
+
+bool GlWorldPass::Covered(const WorldDrawList::View& view) {
+    if (view.backdrop.empty() || !shaders_.Find("Hidden/Backdrop")) return false;
+    const GlTextureCache::Resolved picture = textures_.Resolve(view.backdrop);
+    return picture.id && picture.width > 0 && picture.height > 0;
 }
 
 void GlWorldPass::Backdrop(const WorldDrawList::View& view) {
@@ -153,14 +192,10 @@ bool GlWorldPass::Shadows(const WorldDrawList::View& view,
     for (const auto& item : view.items) {
         if (!item.mesh || !item.material) continue;
         catcher = catcher || item.material->shader == kCatcher;
-        Corners(item.model, *item.mesh, lo, hi);
+        Corners(item, lo, hi);
     }
     const ShaderLibrary::Shader* depth = shaders_.Find("Hidden/ShadowDepth");
     if (!catcher || !depth || !shadowMap_.Begin(lighting.direction, lo, hi)) return false;
-    const ShaderProgram& p = depth->program;
-    glUseProgram(p.id());
-    glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(shadowMap_.lightViewProjection()));
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
@@ -169,11 +204,21 @@ bool GlWorldPass::Shadows(const WorldDrawList::View& view,
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2, 4);
     // What casts: everything drawn in colour and opaque, but the catchers themselves.
+    const ShaderProgram* current = nullptr;
     for (const auto& item : view.items) {
         if (!item.mesh || !item.material) continue;
         const Material& m = *item.material;
         if (m.shader == kCatcher || !m.colorWrite || m.transparent()) continue;
-        glUniformMatrix4fv(p.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(item.model));
+        const ShaderProgram* p = ProgramFor(*depth, item);
+        if (!p) continue;
+        if (p != current) {
+            current = p;
+            glUseProgram(p->id());
+            glUniformMatrix4fv(p->Uniform("uViewProjection"), 1, GL_FALSE,
+                               glm::value_ptr(shadowMap_.lightViewProjection()));
+        }
+        if (!item.joints.empty()) SetJoints(*p, item.joints, jointRows_);
+        glUniformMatrix4fv(p->Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(item.model));
         meshes_.Get(item.mesh).Draw();
         ++drawCalls_;
     }
@@ -181,10 +226,11 @@ bool GlWorldPass::Shadows(const WorldDrawList::View& view,
     return true;
 }
 
-void GlWorldPass::BindMaterial(const ShaderLibrary::Shader& shader, const Material& material) {
+void GlWorldPass::BindMaterial(const ShaderLibrary::Shader& shader, const ShaderProgram& program,
+                               const Material& material) {
     // Own render targets run bottom up: v is turned over through the main texture's tiling.
     const bool flipMain = textures_.Resolve(material.mainTexture()).bottomUp;
-    for (const ShaderProgram::Active& u : shader.program.uniforms()) {
+    for (const ShaderProgram::Active& u : program.uniforms()) {
         if (EngineUniform(u.name)) continue;
         if (u.unit >= 0) {
             GlTextureCache::Resolved t = textures_.Resolve(material.GetTexture(u.name));
@@ -219,7 +265,7 @@ void GlWorldPass::DrawItems(const WorldDrawList::View& view,
     const glm::mat4 viewProjection = view.projection * view.view;
     const glm::vec3 light =
         glm::vec3(lighting.color.r, lighting.color.g, lighting.color.b) * lighting.intensity;
-    const ShaderLibrary::Shader* current = nullptr;
+    const ShaderProgram* current = nullptr;
     const Material* bound = nullptr;
     for (const auto& item : view.items) {
         if (!item.mesh || !item.material || item.mesh->indices.empty()) continue;
@@ -230,9 +276,11 @@ void GlWorldPass::DrawItems(const WorldDrawList::View& view,
                 Log::Warning("Shader not found: {0} (its meshes are not drawn)", m.shader);
             continue;
         }
-        const ShaderProgram& p = shader->program;
-        if (shader != current) {
-            current = shader;
+        const ShaderProgram* program = ProgramFor(*shader, item);
+        if (!program) continue;
+        const ShaderProgram& p = *program;
+        if (program != current) {
+            current = program;
             bound = nullptr;
             glUseProgram(p.id());
             glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE,
@@ -255,10 +303,11 @@ void GlWorldPass::DrawItems(const WorldDrawList::View& view,
             }
         }
         if (&m != bound) {
-            BindMaterial(*shader, m);
+            BindMaterial(*shader, p, m);
             SetState(m);
             bound = &m;
         }
+        if (!item.joints.empty()) SetJoints(p, item.joints, jointRows_);
         glUniformMatrix4fv(p.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(item.model));
         const glm::mat3 normal = glm::inverseTranspose(glm::mat3(item.model));
         glUniformMatrix3fv(p.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normal));

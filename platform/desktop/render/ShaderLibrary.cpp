@@ -60,10 +60,15 @@ bool ShaderLibrary::Load(const std::string& dir, bool es, std::string& error) {
         if (entry.is_regular_file() && entry.path().extension() == ".frag")
             fragments.push_back(entry.path());
     std::sort(fragments.begin(), fragments.end());
+    const fs::path skinnedVertex = fs::path(dir) / kSkinnedVertex;
+    std::string skinnedSource;
+    const bool skinning = fs::exists(skinnedVertex, ec);
+    if (skinning && !ReadText(skinnedVertex, skinnedSource, error)) return false;
     for (const fs::path& fragment : fragments) {
         fs::path vertex = fragment;
         vertex.replace_extension(".vert");
-        if (!fs::exists(vertex, ec)) vertex = fs::path(dir) / kSharedVertex;
+        const bool shared = !fs::exists(vertex, ec);
+        if (shared) vertex = fs::path(dir) / kSharedVertex;
         std::string vertexSource, fragmentSource;
         if (!ReadText(vertex, vertexSource, error) || !ReadText(fragment, fragmentSource, error))
             return false;
@@ -72,8 +77,14 @@ bool ShaderLibrary::Load(const std::string& dir, bool es, std::string& error) {
         if (!Defaults(vertexSource, vertex.string(), shader->defaults, error) ||
             !Defaults(fragmentSource, fragment.string(), shader->defaults, error) ||
             !shader->program.Build(vertex.string(), std::move(vertexSource), fragment.string(),
-                                   std::move(fragmentSource), es, error))
+                                   fragmentSource, es, error))
             return false;
+        if (shared && skinning) {
+            shader->skinned = std::make_unique<ShaderProgram>();
+            if (!shader->skinned->Build(skinnedVertex.string(), skinnedSource, fragment.string(),
+                                        std::move(fragmentSource), es, error))
+                return false;
+        }
         shaders_[shader->name] = std::move(shader);
     }
     if (shaders_.empty()) {

@@ -13,7 +13,8 @@ namespace wl {
 // stage is the .vert beside it, or the shared Mesh.vert when it has none. Uniforms say what a
 // material that does not set them draws with, on their own line:
 //     uniform vec4 _Color;  // default 1 1 1 1
-// (textures left unset are plain white).
+// (textures left unset are plain white). Where the folder has MeshSkinned.vert, a shader on the
+// shared vertex stage also gets a skinned program: its fragment stage on that vertex stage.
 class ShaderLibrary {
 public:
     struct Default {
@@ -24,6 +25,7 @@ public:
         std::string name;
         ShaderProgram program;
         std::vector<Default> defaults;
+        std::unique_ptr<ShaderProgram> skinned;  // null when the shader has its own vertex stage
     };
 
     // Compiles every shader in dir; false with the first error, naming the file and line.
@@ -38,6 +40,7 @@ public:
                          std::vector<Default>& out, std::string& error);
 
     static constexpr const char* kSharedVertex = "Mesh.vert";
+    static constexpr const char* kSkinnedVertex = "MeshSkinned.vert";
 
 private:
     std::map<std::string, std::unique_ptr<Shader>> shaders_;

@@ -1,6 +1,7 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include <glm/mat4x4.hpp>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -82,6 +83,8 @@ namespace wl {
 WL_FLOAT_CODEC(Vector2, 2, "[x, y]")
 WL_FLOAT_CODEC(Vector3, 3, "[x, y, z]")
 WL_FLOAT_CODEC(Quaternion, 4, "[x, y, z, w]")
+// Matrices as glTF stores them: 16 numbers, column by column.
+WL_FLOAT_CODEC(glm::mat4, 16, "16 numbers, column by column")
 #undef WL_FLOAT_CODEC
 
 // Colours are [r, g, b, a] with channels 0..1, or "#RRGGBB" / "#RRGGBBAA".

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace wl {
 
@@ -17,6 +18,8 @@ struct TextureRef {
                     // per texel, drawn as the vertex colour with alpha × coverage
         Named,      // a picture made at run time by name (`name`): a camera's render target,
                     // a video player's target, the camera picture
+        Encoded,    // PNG or JPEG bytes held in memory (`bytes`; `name` labels them in messages):
+                    // textures that came inside a model file or a bundle, never on disk
     };
 
     Kind kind = Kind::None;
@@ -25,12 +28,22 @@ struct TextureRef {
     // File: what the pixels belong to (the Sprite or texture asset). A backend keeps a
     // weak_ptr to it and drops the GPU texture once it has expired (scene changes).
     std::shared_ptr<const void> owner;
+    // Encoded: the picture's bytes; the reference keeps them alive, a backend only watches them
+    // (the same pointer is the owner).
+    std::shared_ptr<const std::vector<uint8_t>> bytes;
 
     static TextureRef File(std::string path, std::shared_ptr<const void> owner) {
-        return {Kind::File, std::move(path), 0, std::move(owner)};
+        return {Kind::File, std::move(path), 0, std::move(owner), nullptr};
     }
-    static TextureRef Glyphs(int page) { return {Kind::GlyphPage, {}, page, nullptr}; }
-    static TextureRef Named(std::string name) { return {Kind::Named, std::move(name), 0, nullptr}; }
+    static TextureRef Glyphs(int page) { return {Kind::GlyphPage, {}, page, nullptr, nullptr}; }
+    static TextureRef Named(std::string name) {
+        return {Kind::Named, std::move(name), 0, nullptr, nullptr};
+    }
+    static TextureRef Encoded(std::shared_ptr<const std::vector<uint8_t>> bytes,
+                              std::string label) {
+        std::shared_ptr<const void> owner = bytes;
+        return {Kind::Encoded, std::move(label), 0, std::move(owner), std::move(bytes)};
+    }
     // A PNG or JPEG under the asset root by resource path without extension ("Tex/wood");
     // empty when there is none. Each call is a texture of its own.
     static TextureRef Picture(const std::string& resourcePath);

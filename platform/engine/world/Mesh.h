@@ -1,6 +1,8 @@
 #pragma once
+#include <glm/gtc/type_precision.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include <cstdint>
 #include <memory>
@@ -24,6 +26,15 @@ public:
     std::vector<glm::vec3> normals;  // empty or one per position
     std::vector<glm::vec2> uvs;      // empty or one per position
     std::vector<uint32_t> indices;   // triangles
+    // Skinning: four joints per vertex (indices into a SkinnedMeshRenderer's bones) and their
+    // weights, which sum to 1. Both empty, or one each per position.
+    std::vector<glm::u16vec4> joints;
+    std::vector<glm::vec4> weights;
+
+    bool skinned() const {
+        return !positions.empty() && joints.size() == positions.size() &&
+               weights.size() == positions.size();
+    }
 
     // Unique for the process (a freed mesh's address may come back, its id does not).
     uint64_t id() const { return id_; }

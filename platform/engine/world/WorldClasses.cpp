@@ -9,6 +9,7 @@
 #include "platform/engine/world/MeshFilter.h"
 #include "platform/engine/world/MeshRenderer.h"
 #include "platform/engine/world/RenderSettings.h"
+#include "platform/engine/world/SkinnedMeshRenderer.h"
 #include "platform/engine/world/SphereCollider.h"
 
 namespace wl {
@@ -20,6 +21,7 @@ void WorldClasses::Register(Registry& r) {
     RenderSettings::Register(r);
     MeshFilter::Register(r);
     MeshRenderer::Register(r);
+    SkinnedMeshRenderer::Register(r);
     BoxCollider::Register(r);
     SphereCollider::Register(r);
     MeshCollider::Register(r);

@@ -26,6 +26,10 @@ struct WorldDrawList {
         glm::mat4 model{1};     // object space to world space
         float viewDepth = 0;    // distance in front of the camera, along its forward axis
         const GameObject* object = nullptr;  // valid while the frame is drawn
+        // Skinned meshes: per bone, the mesh as bound to object space now (see
+        // SkinnedMeshRenderer::JointMatrices); a vertex goes through its joints' matrices by
+        // weight, then `model`. Empty for a rigid mesh.
+        std::vector<glm::mat4> joints;
     };
     // One directional light (direction it shines along, world space, unit length) and the
     // ambient colour, from the scene's lights. Without a directional light, intensity is 0.

@@ -14,6 +14,7 @@
 #include "platform/engine/world/MeshFilter.h"
 #include "platform/engine/world/MeshRenderer.h"
 #include "platform/engine/world/RenderSettings.h"
+#include "platform/engine/world/SkinnedMeshRenderer.h"
 
 namespace wl {
 
@@ -42,6 +43,24 @@ void WorldDrawListBuilder::Collect(const GameObject* go, Found& found,
     for (auto& child : go->children()) Collect(child.get(), found, lighting, haveLight, haveAmbient);
 }
 
+bool WorldDrawListBuilder::ItemOf(const MeshRenderer& r, WorldDrawList::Item& item, glm::vec3& lo,
+                                  glm::vec3& hi) {
+    if (auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&r)) {
+        // A skin that cannot be drawn as one is not drawn at all, rather than drawn unbent.
+        if (!skinned->JointMatrices(item.joints) || skinned->sharedMesh->indices.empty())
+            return false;
+        item.mesh = skinned->sharedMesh;
+        SkinnedMeshRenderer::Bounds(*item.mesh, item.joints, lo, hi);
+        return true;
+    }
+    auto* filter = r.GetComponent<MeshFilter>();
+    if (!filter || !filter->mesh || filter->mesh->indices.empty()) return false;
+    item.mesh = filter->mesh;
+    lo = item.mesh->boundsMin();
+    hi = item.mesh->boundsMax();
+    return true;
+}
+
 WorldDrawList::View WorldDrawListBuilder::ViewOf(const Camera& cam,
                                                  const std::vector<MeshRenderer*>& renderers,
                                                  int screenWidth, int screenHeight) {
@@ -67,15 +86,13 @@ WorldDrawList::View WorldDrawListBuilder::ViewOf(const Camera& cam,
     }
 
     for (MeshRenderer* r : renderers) {
-        auto* filter = r->GetComponent<MeshFilter>();
         auto material = r->drawnMaterial();
-        if (!filter || !filter->mesh || !material || filter->mesh->indices.empty()) continue;
         WorldDrawList::Item item;
-        item.mesh = filter->mesh;
+        glm::vec3 lo, hi;
+        if (!material || !ItemOf(*r, item, lo, hi)) continue;
         item.material = material;
         item.model = r->transform()->localToWorldMatrix();
         item.object = r->gameObject();
-        const glm::vec3 lo = filter->mesh->boundsMin(), hi = filter->mesh->boundsMax();
         const glm::vec3 centre = glm::vec3(item.model * glm::vec4((lo + hi) * 0.5f, 1));
         // A sphere around the bounds, scaled by the largest axis of the world matrix.
         float scale = 0;

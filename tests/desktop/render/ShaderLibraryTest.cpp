@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/desktop/render/ShaderLibrary.h"
+#include "platform/engine/world/SkinnedMeshRenderer.h"
 #include "tests/support/GlTestContext.h"
 #include "tests/support/MediaFiles.h"
 #include "tests/support/TempDir.h"
@@ -47,6 +48,17 @@ TEST_F(ShaderLibraryTest, EveryShaderOfTheAppCompilesOnOpenGlEs) {
     const auto* catcher = library.Find("Custom/ARShadow");
     ASSERT_NE(catcher, nullptr);
     EXPECT_GE(catcher->program.Uniform("uShadowMatrix"), 0) << "its own vertex stage";
+    // Shaders on the shared vertex stage draw skinned meshes too, with room for every bone a
+    // skinned renderer may have (three rows each) and no more.
+    EXPECT_EQ(catcher->skinned, nullptr);
+    for (const char* name : {"Unlit/Texture", "Legacy Shaders/Diffuse", "Hidden/ShadowDepth"}) {
+        const auto* shader = library.Find(name);
+        ASSERT_NE(shader, nullptr);
+        ASSERT_NE(shader->skinned, nullptr) << name;
+        const int rows = 3 * SkinnedMeshRenderer::kMaxBones;
+        EXPECT_GE(shader->skinned->Uniform("uJointRows[" + std::to_string(rows - 1) + "]"), 0);
+        EXPECT_EQ(shader->skinned->Uniform("uJointRows[" + std::to_string(rows) + "]"), -1);
+    }
 }
 
 // Where a driver offers no ES, a window runs desktop OpenGL 3.3 with the same files.
