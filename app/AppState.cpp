@@ -2,6 +2,7 @@
 
 #include "content/ContentsManager.h"
 #include "content/ResManager.h"
+#include "dialogue/AudioVisualization.h"
 #include "shell/Global.h"
 
 namespace wl {
@@ -10,6 +11,7 @@ void AppState::ResetAll() {
     Global::ResetToDefaults();
     ResManager::ResetClassState();
     ContentsManager::ResetClassState();
+    AudioVisualization::ResetClassState();
 }
 
 }  // namespace wl

@@ -8,6 +8,12 @@
 #include "content/StoryScrollViewPhone.h"
 #include "content/ContentsManager.h"
 #include "content/ResourceServer.h"
+#include "dialogue/AudioVisualization.h"
+#include "dialogue/DialogueBase.h"
+#include "dialogue/DialoguePanel.h"
+#include "dialogue/DialogueSystem.h"
+#include "dialogue/SpeechKitHelper.h"
+#include "dialogue/VertexColorCycler.h"
 #include "platform/engine/anim/AnimClasses.h"
 #include "platform/engine/media/MediaClasses.h"
 #include "platform/engine/core/RectTransform.h"
@@ -84,6 +90,12 @@ void ClassRegistration::RegisterAll() {
     WorldARController::Register(r);
     SessionComponent::Register(r);
     SceneEffects::Register(r);
+    VertexColorCycler::Register(r);
+    AudioVisualization::Register(r);
+    DialogueSystem::Register(r);
+    DialoguePanel::Register(r);
+    DialogueBase::Register(r);
+    SpeechKitHelper::Register(r);
 }
 
 }  // namespace wl

@@ -9,6 +9,7 @@
 #include "tools/CrcVerb.h"
 #include "tools/ManifestBuildVerb.h"
 #include "tools/ManifestMergeVerb.h"
+#include "tools/PinyinVerb.h"
 #include "tools/ServeVerb.h"
 
 namespace {
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     verbs.push_back(std::make_unique<wl::ManifestBuildVerb>());
     verbs.push_back(std::make_unique<wl::ManifestMergeVerb>());
     verbs.push_back(std::make_unique<wl::ServeVerb>());
+    verbs.push_back(std::make_unique<wl::PinyinVerb>());
 
     const std::vector<std::string> words(argv + 1, argv + argc);
     if (words.empty()) {

@@ -138,7 +138,9 @@ TEST_F(StorySelectionDrawListTest, KaraokeColoursReachTheGlyphsOfTheirCharacters
     Text* summary = Find("content/textSummary")->GetComponent<Text>();
     summary->ForceMeshUpdate();
     const Color red{1, 0, 0, 1};
-    for (int i = 0; i < 3; ++i) summary->charColors[static_cast<size_t>(i)] = red;
+    for (int k = 0; k < 12; ++k)
+        summary->textInfo.meshInfo[0].colors32[static_cast<size_t>(k)] = Color32::From(red);
+    summary->UpdateVertexData();
     Build();
     const UiDrawList::Element* e = ElementOf("content/textSummary");
     ASSERT_NE(e, nullptr);
@@ -147,9 +149,9 @@ TEST_F(StorySelectionDrawListTest, KaraokeColoursReachTheGlyphsOfTheirCharacters
     for (uint32_t q = 0; q < quads; ++q) {
         uint32_t ch = list_.characters[e->firstCharacter + q];
         const UiDrawList::Vertex& v = list_.vertices[e->firstVertex + 4 * q];
-        Color want = summary->CharColor(static_cast<int>(ch));
-        EXPECT_EQ(v.r, std::lround(want.r * 255)) << ch;
-        EXPECT_EQ(v.g, std::lround(want.g * 255)) << ch;
+        const Color32 want = summary->VertexColors(static_cast<int>(ch))[0];
+        EXPECT_EQ(v.r, want.r) << ch;
+        EXPECT_EQ(v.g, want.g) << ch;
         EXPECT_EQ(v.r == 255 && v.g == 0, ch < 3) << ch;
     }
 }

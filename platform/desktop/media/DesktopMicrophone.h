@@ -42,6 +42,8 @@ public:
     std::optional<std::string> HeardWav() const;
     // Seconds advanced since the microphone was made: the clock of taps.
     double clock() const { return clock_; }
+    // Someone listens: the recording, or a tap that is open.
+    bool Listening() const;
 
 private:
     struct Recording {
@@ -50,7 +52,6 @@ private:
         int64_t written = 0;  // samples since the start
         std::unique_ptr<StreamResampler> resampler;
     };
-    bool Listening() const;
     bool OpenSource(std::string& error);
     void CloseIfUnheard();
     void Write(const std::vector<float>& samples);

@@ -37,6 +37,18 @@ struct Color {
     }
 };
 
+// Colour as 8-bit channels, the form vertex colours take.
+struct Color32 {
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+    bool operator==(const Color32&) const = default;
+    static Color32 From(const Color& c) {
+        auto byte = [](float v) {
+            return static_cast<uint8_t>(std::lround((v < 0 ? 0 : v > 1 ? 1 : v) * 255));
+        };
+        return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+    }
+};
+
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
     bool Contains(Vector2 p) const {

@@ -75,6 +75,18 @@ Vector2 RectTransform::size() const {
     return {r.width, r.height};
 }
 
+void RectTransform::set_offsetMin(Vector2 v) {
+    const Vector2 d = v - offsetMin();
+    sizeDelta = sizeDelta - d;
+    anchoredPosition = anchoredPosition + d * (Vector2{1, 1} - pivot);
+}
+
+void RectTransform::set_offsetMax(Vector2 v) {
+    const Vector2 d = v - offsetMax();
+    sizeDelta = sizeDelta + d;
+    anchoredPosition = anchoredPosition + d * pivot;
+}
+
 void RectTransform::Register(Registry& r) {
     r.Class<RectTransform>()
         .Field("anchorMin", &RectTransform::anchorMin)

@@ -21,6 +21,12 @@ public:
     Rect ScreenRect() const;
     // Size of the rectangle in its own units (before scale).
     Vector2 size() const;
+    // The lower-left and upper-right corners relative to their anchors. Setting one moves
+    // that corner only.
+    Vector2 offsetMin() const { return anchoredPosition - sizeDelta * pivot; }
+    Vector2 offsetMax() const { return anchoredPosition + sizeDelta * (Vector2{1, 1} - pivot); }
+    void set_offsetMin(Vector2 v);
+    void set_offsetMax(Vector2 v);
 
     static void Register(class Registry& r);
 };

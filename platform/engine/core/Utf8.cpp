@@ -24,4 +24,28 @@ char32_t Utf8::Next(std::string_view text, size_t& i) {
     return ok ? c : U'\uFFFD';
 }
 
+void Utf8::Append(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+size_t Utf8::Length(std::string_view text) {
+    size_t n = 0;
+    for (size_t i = 0; i < text.size(); ++n) Next(text, i);
+    return n;
+}
+
 }  // namespace wl

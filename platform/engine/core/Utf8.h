@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace wl {
@@ -10,6 +11,9 @@ struct Utf8 {
     // continuation byte, an overlong form, a surrogate, a value past Unicode) gives U+FFFD and
     // moves on by that one byte.
     static char32_t Next(std::string_view text, size_t& i);
+    static void Append(std::string& out, char32_t c);
+    // Number of characters, as Next counts them.
+    static size_t Length(std::string_view text);
 };
 
 }  // namespace wl

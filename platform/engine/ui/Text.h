@@ -4,6 +4,7 @@
 
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/RichText.h"
+#include "platform/engine/ui/TextInfo.h"
 
 namespace wl {
 
@@ -13,9 +14,12 @@ enum class TextAnchor {
     LowerLeft, LowerCenter, LowerRight
 };
 
-// A label; with supportRichText its markup tags style the characters. charColors holds one
-// vertex colour per laid-out character (karaoke colouring); empty means every character
-// takes its tag colour or color.
+// A label; with supportRichText its markup tags style the characters.
+//
+// Its characters are drawn with vertex colours: made from the tag colours and color when the
+// text is laid out, and editable per character through textInfo (karaoke colouring). A
+// change of text, color or supportRichText makes the mesh again from the tags and color, as a
+// fresh layout does, so edited colours last until the text or its base colour changes.
 class Text : public Graphic {
     WL_COMPONENT(Text, Graphic)
 public:
@@ -25,20 +29,30 @@ public:
     TextAnchor alignment = TextAnchor::UpperLeft;
     float lineSpacing = 1;
     bool supportRichText = true;
-    std::vector<Color> charColors;
+    // The layout information of the last ForceMeshUpdate; its colours are the editable copy.
+    TextInfo textInfo;
 
-    // Lays the current text out into characters now and refills charColors from the
-    // characters' own colours.
+    // Lays the current text out now: textInfo gets its characters and fresh vertex colours,
+    // which are drawn from now on.
     void ForceMeshUpdate();
+    // Pushes textInfo's vertex colours to the mesh that is drawn (colours only, no layout).
+    void UpdateVertexData();
     const std::vector<RichText::Glyph>& characters() const { return glyphs_; }
-    int characterCount() const { return static_cast<int>(glyphs_.size()); }
-    // The colour character i is drawn with.
-    Color CharColor(int i) const;
+    // The four drawn vertex colours of character i, or null when the mesh is made from the
+    // tags and color (never laid out, or text or colour changed since).
+    const Color32* VertexColors(int i) const;
 
     static void Register(class Registry& r);
 
 private:
+    bool MeshCurrent() const;
     std::vector<RichText::Glyph> glyphs_;
+    std::vector<std::vector<Color32>> drawn_;  // per mesh, as last pushed
+    // What the mesh was made from.
+    std::string meshText_;
+    Color meshColor_;
+    bool meshRichText_ = true;
+    bool laidOut_ = false;
 };
 
 }  // namespace wl

@@ -45,7 +45,7 @@ struct UiDrawList {
             Image,     // a sprite or plain colour rectangle: one quad
             Fill,      // a partly filled image (bar or pie wedge): triangles
             RawImage,  // a named texture (render target, video, camera picture): one quad
-            Text,      // shaped text: one quad per visible glyph, per-character colours
+            Text,      // shaped text: one quad per visible glyph, its character's vertex colours
         };
         Kind kind = Kind::Image;
         const GameObject* object = nullptr;  // valid while the frame is drawn

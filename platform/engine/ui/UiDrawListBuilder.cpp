@@ -142,13 +142,23 @@ void UiDrawListBuilder::Reserve(const TextureRef& texture, uint32_t indexCount, 
 }
 
 void UiDrawListBuilder::Quad(const TextureRef& texture, const Rect& r, const Rect& uv, Color c) {
-    Reserve(texture, 6, Byte(c.a) == 255);
+    const Color32 c32 = Color32::From(c);
+    const Color32 corners[4] = {c32, c32, c32, c32};
+    Quad(texture, r, uv, corners);
+}
+
+void UiDrawListBuilder::Quad(const TextureRef& texture, const Rect& r, const Rect& uv,
+                             const Color32 (&c)[4]) {
+    Reserve(texture, 6, c[0].a == 255 && c[1].a == 255 && c[2].a == 255 && c[3].a == 255);
     auto base = static_cast<uint32_t>(out_->vertices.size());
     const float u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.width, v1 = uv.y + uv.height;
-    out_->vertices.push_back(At(r.x, r.y, u0, v1, c));
-    out_->vertices.push_back(At(r.x + r.width, r.y, u1, v1, c));
-    out_->vertices.push_back(At(r.x + r.width, r.y + r.height, u1, v0, c));
-    out_->vertices.push_back(At(r.x, r.y + r.height, u0, v0, c));
+    auto at = [](float x, float y, float u, float v, Color32 k) {
+        return Vertex{x, y, u, v, k.r, k.g, k.b, k.a};
+    };
+    out_->vertices.push_back(at(r.x, r.y, u0, v1, c[0]));
+    out_->vertices.push_back(at(r.x + r.width, r.y, u1, v1, c[1]));
+    out_->vertices.push_back(at(r.x + r.width, r.y + r.height, u1, v0, c[2]));
+    out_->vertices.push_back(at(r.x, r.y + r.height, u0, v0, c[3]));
     for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) out_->indices.push_back(base + i);
 }
 
@@ -248,16 +258,28 @@ void UiDrawListBuilder::AddText(const Text& text, float alpha) {
     const TextCache& c = LayoutOf(text, box, fontSize);
     const float boxTop = box.y + box.height;  // y up
     Begin(Kind::Text, text.gameObject(), true);
+    const uint8_t fade = Byte(alpha);
     for (const auto& q : c.layout.quads) {
+        if (q.rect.width <= 0 || q.rect.height <= 0) continue;
         auto i = static_cast<size_t>(q.character);
-        // Karaoke colours first, then the markup's, then the text's own.
-        Color color = i < text.charColors.size() ? text.charColors[i]
-                      : c.hasTag[i]              ? c.tagColors[i]
-                                                 : text.color;
-        color.a *= alpha;
-        if (color.a <= 0 || q.rect.width <= 0 || q.rect.height <= 0) continue;
         Rect r{box.x + q.rect.x, boxTop - q.rect.y - q.rect.height, q.rect.width, q.rect.height};
-        Quad(TextureRef::Glyphs(q.page), r, {q.u0, q.v0, q.u1 - q.u0, q.v1 - q.v0}, color);
+        Rect uv{q.u0, q.v0, q.u1 - q.u0, q.v1 - q.v0};
+        Color32 corners[4];
+        // The vertex colours the text's mesh holds; a mesh not made yet (or made for another
+        // text or base colour) takes the markup's colours, then the text's own.
+        if (const Color32* v = text.VertexColors(q.character)) {
+            for (int k = 0; k < 4; ++k) {
+                corners[k] = v[k];
+                corners[k].a = static_cast<uint8_t>((v[k].a * fade + 127) / 255);
+            }
+        } else {
+            Color color = c.hasTag[i] ? c.tagColors[i] : text.color;
+            color.a *= alpha;
+            for (auto& corner : corners) corner = Color32::From(color);
+        }
+        if (corners[0].a == 0 && corners[1].a == 0 && corners[2].a == 0 && corners[3].a == 0)
+            continue;
+        Quad(TextureRef::Glyphs(q.page), r, uv, corners);
         out_->characters.push_back(static_cast<uint32_t>(q.character));
     }
     End();

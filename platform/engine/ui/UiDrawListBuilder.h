@@ -64,6 +64,9 @@ private:
     void End();
     // An upright rectangle showing the picture-space part uv (x, y its top-left) of texture.
     void Quad(const TextureRef& texture, const Rect& rect, const Rect& uv, Color color);
+    // With a colour per corner: bottom-left, bottom-right, top-right, top-left.
+    void Quad(const TextureRef& texture, const Rect& rect, const Rect& uv,
+              const Color32 (&corners)[4]);
     void Triangles(const TextureRef& texture, const std::vector<UiDrawList::Vertex>& v);
     void Reserve(const TextureRef& texture, uint32_t indexCount, bool solid);
 

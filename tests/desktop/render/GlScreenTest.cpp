@@ -179,7 +179,9 @@ TEST_F(GlScreenTest, TextInksInsideItsBoxInEachCharactersColour) {
     text->fontSize = 80;
     text->alignment = TextAnchor::MiddleCenter;
     text->color = {0, 0, 0, 1};
-    text->charColors = {{0, 0, 0, 1}, {1, 0, 0, 1}};
+    text->ForceMeshUpdate();
+    for (int k = 4; k < 8; ++k) text->textInfo.meshInfo[0].colors32[size_t(k)] = {255, 0, 0, 255};
+    text->UpdateVertexData();
     Draw();
     int dark = 0, red = 0, outside = 0, redLeft = 0;
     for (int y = 0; y < 600; ++y)

@@ -86,3 +86,31 @@ TEST_F(RectTransformTest, WithoutACanvasTheRectIsEmptyButTheSizeStands) {
 
 }  // namespace
 }  // namespace wl::test
+
+namespace wl::test {
+namespace {
+
+TEST_F(RectTransformTest, EdgeOffsetsMoveOneCornerAndKeepTheOther) {
+    GameObject* canvas = AddCanvas("Canvas");
+    RectTransform* rt = RT(AddRect(canvas, "label", {}));
+    // Stretched across the canvas with a pivot off the centre: 10 in from the left, 30 from
+    // the right, 20 up from the bottom, 40 down from the top.
+    rt->anchorMin = {0, 0};
+    rt->anchorMax = {1, 1};
+    rt->pivot = {0.25f, 0.75f};
+    rt->sizeDelta = {-40, -60};
+    rt->anchoredPosition = {0, 0};
+    rt->anchoredPosition = Vector2{10, 20} - rt->offsetMin();
+    EXPECT_EQ(rt->offsetMin(), (Vector2{10, 20}));
+    EXPECT_EQ(rt->offsetMax(), (Vector2{-30, -40}));
+    EXPECT_EQ(rt->CanvasRect(), (Rect{10, 20, 760, 540}));
+
+    rt->set_offsetMin({200, rt->offsetMin().y});
+    rt->set_offsetMax({-200, rt->offsetMax().y});
+    EXPECT_EQ(rt->offsetMin(), (Vector2{200, 20}));
+    EXPECT_EQ(rt->offsetMax(), (Vector2{-200, -40}));
+    EXPECT_EQ(rt->CanvasRect(), (Rect{200, 20, 400, 540}));
+}
+
+}  // namespace
+}  // namespace wl::test

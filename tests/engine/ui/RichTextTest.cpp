@@ -61,23 +61,54 @@ TEST(RichTextTest, StylesNestAndCloseInnermostFirst) {
     EXPECT_EQ(g[3].size, 0);
 }
 
-TEST(TextTest, LayoutFillsPerCharacterColoursFromTagsAndBaseColour) {
+TEST(TextTest, LayoutGivesEachCharacterFourVertexColoursFromTagsAndBaseColour) {
     Text t;
     t.color = {1, 1, 1, 0};
     t.text = "a<color=#FF0000>b</color> c";
-    EXPECT_EQ(t.CharColor(0), t.color);  // not laid out yet
+    EXPECT_EQ(t.VertexColors(0), nullptr);  // not laid out yet
     t.ForceMeshUpdate();
-    ASSERT_EQ(t.characterCount(), 4);
-    EXPECT_EQ(t.charColors, (std::vector<Color>{t.color, {1, 0, 0, 1}, t.color, t.color}));
-    t.charColors[3] = {0, 1, 1, 1};
-    EXPECT_EQ(t.CharColor(3), (Color{0, 1, 1, 1}));
+    const TextInfo& info = t.textInfo;
+    ASSERT_EQ(info.characterCount, 4);
+    ASSERT_EQ(info.meshInfo.size(), 1u);
+    ASSERT_EQ(info.meshInfo[0].colors32.size(), 16u);
+    const Color32 base{255, 255, 255, 0}, red{255, 0, 0, 255};
+    const Color32 want[] = {base, red, base, base};
+    const char32_t chars[] = {U'a', U'b', U' ', U'c'};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const auto& c = info.characterInfo[static_cast<size_t>(i)];
+        EXPECT_EQ(c.character, chars[i]);
+        EXPECT_EQ(c.isVisible, i != 2);
+        EXPECT_EQ(c.materialReferenceIndex, 0);
+        EXPECT_EQ(c.vertexIndex, 4 * i);
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(info.meshInfo[0].colors32[size_t(4 * i + k)], want[i]);
+        ASSERT_NE(t.VertexColors(i), nullptr);
+        EXPECT_EQ(t.VertexColors(i)[3], want[i]);
+    }
+    EXPECT_EQ(t.VertexColors(4), nullptr);
+}
 
-    // A new line of the same length starts from fresh colours.
+TEST(TextTest, EditedColoursShowOncePushedAndLastUntilTextOrColourChange) {
+    Text t;
     t.text = "wxyz";
     t.ForceMeshUpdate();
-    EXPECT_EQ(t.CharColor(3), t.color);
-    t.charColors.clear();
-    EXPECT_EQ(t.CharColor(1), t.color);
+    const Color32 cyan{0, 255, 255, 255}, white{255, 255, 255, 255};
+    for (int k = 0; k < 4; ++k) t.textInfo.meshInfo[0].colors32[size_t(12 + k)] = cyan;
+    EXPECT_EQ(t.VertexColors(3)[0], white) << "not pushed yet";
+    t.UpdateVertexData();
+    EXPECT_EQ(t.VertexColors(3)[0], cyan);
+    EXPECT_EQ(t.VertexColors(2)[0], white);
+
+    // A new base colour makes the mesh from it again: the edit is gone.
+    t.color = {1, 1, 1, 0.5f};
+    EXPECT_EQ(t.VertexColors(3), nullptr);
+    t.color = {1, 1, 1, 1};
+    EXPECT_EQ(t.VertexColors(3)[0], cyan) << "the same base colour as the mesh's";
+    t.text = "wxyq";
+    EXPECT_EQ(t.VertexColors(3), nullptr);
+    // A new line of the same length starts from fresh colours.
+    t.ForceMeshUpdate();
+    EXPECT_EQ(t.VertexColors(3)[0], white);
 }
 
 }  // namespace

@@ -153,12 +153,53 @@ TEST_F(UiDrawListBuilderTest, FilledImageIsTrianglesOverItsFilledPart) {
     EXPECT_TRUE(list_.elements.empty());
 }
 
+TEST_F(UiDrawListBuilderTest, TextCornersTakeTheirOwnVertexColoursUntilTheBaseColourChanges) {
+    GameObject* canvas = AddCanvas("C");
+    canvas->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    auto* text = AddRect(canvas, "label", {100, 100, 400, 100})->AddComponent<Text>();
+    text->text = "ab";
+    text->fontSize = 20;
+    text->ForceMeshUpdate();
+    auto& colors = text->textInfo.meshInfo[0].colors32;
+    colors[4] = {10, 20, 30, 255};
+    colors[6] = {0, 255, 255, 128};
+    text->UpdateVertexData();
+    Build();
+    ASSERT_EQ(list_.elements.size(), 1u);
+    const Element& e = list_.elements[0];
+    ASSERT_EQ(e.vertexCount, 8u);
+    // The second glyph: its bottom-left and top-right corners as edited, faded by the group.
+    EXPECT_EQ(V(e, 4).r, 10);
+    EXPECT_EQ(V(e, 4).b, 30);
+    EXPECT_EQ(V(e, 4).a, 128);
+    EXPECT_EQ(V(e, 5).r, 255);
+    EXPECT_EQ(V(e, 6).r, 0);
+    EXPECT_EQ(V(e, 6).a, 64);
+    EXPECT_FALSE(CommandOf(e).solidVertices);
+
+    // Fading the text's own colour draws every corner in it again.
+    text->color = {1, 1, 1, 0.2f};
+    Build();
+    const Element& faded = list_.elements[0];
+    for (uint32_t v = 0; v < 8; ++v) {
+        EXPECT_EQ(V(faded, v).r, 255) << v;
+        EXPECT_EQ(V(faded, v).a, 26) << v;  // 0.2 x 0.5
+    }
+    text->color = {1, 1, 1, 0};
+    Build();
+    EXPECT_TRUE(list_.elements.empty()) << "a transparent text draws nothing";
+}
+
 TEST_F(UiDrawListBuilderTest, TextGlyphsCarryKaraokeThenMarkupThenTextColours) {
     auto* text = AddRect(AddCanvas("C"), "label", {100, 100, 400, 100})->AddComponent<Text>();
     text->text = "a<color=#00FF00>b</color>c你";
     text->fontSize = 20;
     text->color = {0, 0, 0, 1};
-    text->charColors = {{1, 0, 0, 1}};  // only the first character
+    text->ForceMeshUpdate();
+    // Only the first character's vertices are edited; the others keep the markup's and the
+    // text's own colours.
+    for (int k = 0; k < 4; ++k) text->textInfo.meshInfo[0].colors32[size_t(k)] = {255, 0, 0, 255};
+    text->UpdateVertexData();
     Build();
     ASSERT_EQ(list_.elements.size(), 1u);
     const Element& e = list_.elements[0];
