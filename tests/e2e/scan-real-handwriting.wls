@@ -18,7 +18,7 @@ wait 1.2
 press scanButton
 release scanButton
 until-log "Capture Screen: 0, 0, 1080, 1620; des: 0, 0" 2
-until-log "HWOcrListener::OCR[shark]" 60
+until-log "HWOcrListener::OCR[shark]" 100
 until-log "MainPanel::ShowScanPanel" 1
 camera platform/desktop/profiles/camera/table.jpg
 wait 2

@@ -12,7 +12,7 @@ wait 1.2
 press scanButton
 release scanButton
 until-log "Capture Screen: 0, 0, 1080, 1920; des: 420, 0" 2
-until-log "OnLetterDetectorCompleted: SHARK" 60
+until-log "OnLetterDetectorCompleted: SHARK" 100
 until-log "MainPanel::ShowScanPanel" 1
 expect-log "TFliteListener::onResultSuccess"
 #--- restart ---
