@@ -43,6 +43,7 @@
 #include "scan/SessionComponent.h"
 #include "scan/WorldARController.h"
 #include "scenes/SceneEffects.h"
+#include "scenes/StoryScripts.h"
 
 namespace wl {
 
@@ -90,6 +91,7 @@ void ClassRegistration::RegisterAll() {
     WorldARController::Register(r);
     SessionComponent::Register(r);
     SceneEffects::Register(r);
+    StoryScripts::Register(r);
     VertexColorCycler::Register(r);
     AudioVisualization::Register(r);
     DialogueSystem::Register(r);

@@ -159,13 +159,12 @@ bool DesktopApp::Step(float dt) {
 void DesktopApp::KeepPaceWithNetwork() {
     // Virtual time would run far ahead of a real transfer or reading; while one is in flight a
     // frame takes at least its real length, so time-outs and progress mean what they say. The
-    // same while the microphone is heard: a recogniser hears and answers on a thread of its
-    // own, at the pace a phone's would.
+    // same while the microphone is heard: a recogniser hears and answers on a thread of its own,
+    // at the pace a phone's would.
     using Clock = std::chrono::steady_clock;
     auto now = Clock::now();
-    if (services_ &&
-        (services_->http().InFlight() > 0 || RecogniserComponent::InFlight() > 0 ||
-         services_->microphone().Listening())) {
+    if (services_ && (services_->http().InFlight() > 0 || RecogniserComponent::InFlight() > 0 ||
+                      services_->microphone().Listening())) {
         auto due = lastStep_ + FrameRate::kPeriod;
         if (due > now) std::this_thread::sleep_until(due);
         now = Clock::now();

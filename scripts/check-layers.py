@@ -29,14 +29,15 @@ ENGINE = {
 DESKTOP = {
     "render": [],
     "net": [],
+    "bundle": [],
     "media": ["render"],
     "ar": ["render", "media"],
-    "device": ["render", "media", "net", "ar"],
-    "script": ["render", "media", "net", "ar", "device"],
+    "device": ["render", "media", "net", "ar", "bundle"],
+    "script": ["render", "media", "net", "ar", "device", "bundle"],
 }
 DESKTOP_ONLY_HEADERS = re.compile(
     r"^(SDL|curl/|microhttpd|ft2build|freetype|hb|harfbuzz|png|turbojpeg|jpeglib|libav|libsw|"
-    r"fontconfig|GL|GLES|EGL|pocketsphinx|sphinxbase)")
+    r"fontconfig|GL|GLES|EGL|pocketsphinx|sphinxbase|zip\.h|zipconf)")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 
 

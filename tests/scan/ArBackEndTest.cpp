@@ -6,7 +6,7 @@
 #include "scan/SessionComponent.h"
 #include "shell/Global.h"
 #include "shell/SystemMessage.h"
-#include "tests/support/StorySceneTest.h"
+#include "tests/support/ArSceneTest.h"
 
 namespace wl::test {
 namespace {
@@ -23,7 +23,7 @@ TEST(PlatformManagerTest, TheMakersNameInAnyCaseChoosesItsEngine) {
     for (const auto& c : cases) EXPECT_EQ(PlatformManager::IsMakerDevice(c.model), c.maker) << c.model;
 }
 
-class ArBackEndTest : public StorySceneTest {
+class ArBackEndTest : public ArSceneTest {
 protected:
     void Outcome(const std::string& key, std::vector<std::string> answers) {
         std::string error;

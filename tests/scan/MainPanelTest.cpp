@@ -10,7 +10,7 @@
 #include "platform/engine/media/AudioSource.h"
 #include "platform/services/Permissions.h"
 #include "platform/services/RgbTexture.h"
-#include "tests/support/StorySceneTest.h"
+#include "tests/support/ArSceneTest.h"
 
 namespace wl::test {
 namespace {
@@ -60,7 +60,7 @@ public:
     int reads = 0;
 };
 
-class MainPanelTest : public StorySceneTest {
+class MainPanelTest : public ArSceneTest {
 protected:
     std::shared_ptr<PluginCalls> Recording(const char* cls) {
         auto plugin = std::make_shared<PluginCalls>(cls);

@@ -7,7 +7,7 @@
 #include "platform/engine/ui/Image.h"
 #include "scan/MainPanel.h"
 #include "scan/WorldARController.h"
-#include "tests/support/StorySceneTest.h"
+#include "tests/support/ArSceneTest.h"
 
 namespace wl::test {
 namespace {
@@ -22,7 +22,7 @@ nlohmann::json OnePlane(float sx, float sz, nlohmann::json center = {0, -0.45, 0
                  {"estimated", estimated}}}}}}};
 }
 
-class ScanPanelTest : public StorySceneTest {
+class ScanPanelTest : public ArSceneTest {
 protected:
     // The AR scene after a matched scan: plane search on, the planes seen for a while.
     void SearchPlanes(const std::string& profile, const nlohmann::json& planes) {

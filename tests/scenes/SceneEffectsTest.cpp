@@ -71,10 +71,9 @@ TEST_F(SceneEffectsTest, TimerDestroyRemovesItsObjectAfterItsTime) {
 }
 
 TEST_F(SceneEffectsTest, FlyMovesAFixedStepPerFrameAlongItsOwnBack) {
-    Load(nlohmann::json::array(
-        {{{"name", "Plane"},
-          {"transform", {{"localRotation", {0, 0.70710678, 0, 0.70710678}}}},
-          {"components", {{{"type", "fly"}}}}}}));
+    Load(nlohmann::json::array({{{"name", "Plane"},
+                                 {"transform", {{"localRotation", {0, 0.70710678, 0, 0.70710678}}}},
+                                 {"components", {{{"type", "fly"}}}}}}));
     GameObject* plane = scene->Find("Plane");
     ASSERT_NE(plane, nullptr);
     const Vector3 forward = plane->transform()->forward();
@@ -82,8 +81,8 @@ TEST_F(SceneEffectsTest, FlyMovesAFixedStepPerFrameAlongItsOwnBack) {
     Frames(5);
     const Vector3 moved = plane->transform()->position() - start;
     // Whatever the frame time: the step is per frame.
-    for (float f : {moved.x - forward.x * -2.f, moved.y - forward.y * -2.f,
-                    moved.z - forward.z * -2.f})
+    for (float f :
+         {moved.x - forward.x * -2.f, moved.y - forward.y * -2.f, moved.z - forward.z * -2.f})
         EXPECT_NEAR(f, 0, 1e-4f);
     EXPECT_NEAR(forward.x, 1, 1e-5f);
 }
@@ -138,19 +137,19 @@ TEST_F(SceneEffectsTest, PicAnimatorShowsPictureZeroFirstAndLoopsEveryQuarterSec
 
 TEST_F(SceneEffectsTest, VideoImageFitsTheScreenAndShowsAfterAMoment) {
     Screen::SetSize(1080, 2340);
-    Load(nlohmann::json::array(
-        {{{"name", "Canvas"},
-          {"rect", nlohmann::json::object()},
-          {"components", {{{"type", "Canvas"}}}},
-          {"children",
-           {{{"name", "Video"}, {"rect", nlohmann::json::object()}},
-            {{"name", "Ctrl"},
-             {"components",
-              {{{"type", "VideoPlayer"}},
-               {{"type", "VideoImageCtrl"},
-                {"fields",
-                 {{"canvas", "Canvas"}, {"imageRect", "Canvas/Video"},
-                  {"videoPlayer", "Canvas/Ctrl"}}}}}}}}}}}));
+    Load(nlohmann::json::array({{{"name", "Canvas"},
+                                 {"rect", nlohmann::json::object()},
+                                 {"components", {{{"type", "Canvas"}}}},
+                                 {"children",
+                                  {{{"name", "Video"}, {"rect", nlohmann::json::object()}},
+                                   {{"name", "Ctrl"},
+                                    {"components",
+                                     {{{"type", "VideoPlayer"}},
+                                      {{"type", "VideoImageCtrl"},
+                                       {"fields",
+                                        {{"canvas", "Canvas"},
+                                         {"imageRect", "Canvas/Video"},
+                                         {"videoPlayer", "Canvas/Ctrl"}}}}}}}}}}}));
     auto* player = scene->Find("Ctrl")->GetComponent<VideoPlayer>();
     player->clip = std::make_shared<VideoClip>();
     player->clip->width = 1920;

@@ -1,114 +1,148 @@
 #pragma once
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
+#include <vector>
 
-#include "platform/desktop/ar/ArSimulation.h"
-#include "platform/desktop/device/DesktopPermissions.h"
-#include "platform/desktop/device/DesktopServices.h"
-#include "platform/desktop/device/DeviceProfile.h"
-#include "platform/desktop/device/ScriptedRecognition.h"
-#include "platform/desktop/script/ScriptRunner.h"
+#include "dialogue/DialogueBase.h"
+#include "platform/engine/core/Canvas.h"
+#include "platform/engine/core/RectTransform.h"
 #include "platform/engine/core/Screen.h"
-#include "platform/services/DataDirectory.h"
-#include "shell/SettingsKeys.h"
-#include "tests/support/ShellSceneTest.h"
-#include "tests/support/TempDir.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/media/AudioClip.h"
+#include "platform/engine/media/AudioSource.h"
+#include "platform/engine/media/MediaClasses.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/UiClasses.h"
+#include "platform/engine/world/BoxCollider.h"
+#include "platform/engine/world/Camera.h"
+#include "scenes/SceneEffects.h"
+#include "scenes/StoryScripts.h"
+#include "tests/support/AnimatorTestSupport.h"
+#include "tests/support/UiTestSupport.h"
 
 namespace wl::test {
 
-// The AR scene on one simulated device of the built-in profiles (phone, pad, maker-phone): its
-// real desktop services (settings, permissions, the AR simulation, the Java bridge with its
-// recognisers, the JPEG encoder) and the app's assets. Nothing draws unless a test installs a
-// screen.
-class StorySceneTest : public ShellSceneTest {
+// A story model in front of the camera: "Model" with an animator whose controller has the
+// parameters the scripts set ("Next", "Result", "Dir"; it goes from "Wait" to "Done" on
+// "Next"), named box colliders on a plane 10 units ahead, hint overlays with a label, an
+// on-screen control over the left quarter of an 800 x 600 screen, and fingers fed through the
+// engine's input one frame at a time. Every sound a source makes is written down.
+class StorySceneTest : public AnimatorTest {
 protected:
     void SetUp() override {
-        ShellSceneTest::SetUp();
-        UseAppAssets();
+        AnimatorTest::SetUp();
+        auto& r = Registry::Instance();
+        RectTransform::Register(r);
+        UiClasses::Register(r);
+        MediaClasses::Register(r);
+        SceneEffects::Register(r);
+        StoryScripts::Register(r);
+        DialogueBase::Register(r);
+        Screen::SetSize(800, 600);
+        camera = AddObject("Main Camera")->AddComponent<Camera>();
+        Play(R"({"parameters": [{"name": "Next", "type": "bool"}, {"name": "Result", "type": "int"},
+                 {"name": "Dir", "type": "int"}],
+            "states": [{"name": "Wait"}, {"name": "Done"}],
+            "transitions": [{"from": "Wait", "to": "Done",
+                             "conditions": [{"parameter": "Next", "mode": "true"}]}]})");
+        AudioSource::outputHook = [this](const AudioSource::Cue& c) {
+            if (c.kind == AudioSource::Cue::Kind::Play)
+                sounds.push_back(c.source->gameObject()->name);
+            else if (c.kind == AudioSource::Cue::Kind::OneShot)
+                sounds.push_back(c.source->gameObject()->name + ":" + (c.clip ? c.clip->name : ""));
+        };
+        control = AddUi(AddCanvas("Controls"), "Button", {0, 0, 200, 600});
+        control->AddComponent<Image>();
     }
     void TearDown() override {
-        ShellSceneTest::TearDown();
-        services.reset();
-    }
-    // The device; a profile as JSON changes entries of the built-in one.
-    void UseProfile(const std::string& name, const nlohmann::json& changes = nlohmann::json::object()) {
-        services.reset();
-        nlohmann::json doc = nlohmann::json::parse(DeviceProfileText(name));
-        doc.merge_patch(changes);
-        // The profile's camera picture lies beside its file.
-        auto& picture = doc["ar"]["camera"]["picture"];
-        if (picture.is_string())
-            picture = DeviceProfile::ProfilesDir(WORDLARK_DEFAULT_ROOT) + "/" + picture.get<std::string>();
-        services = std::make_unique<DesktopServices>(DeviceProfile::FromJson(doc, name), dir.Path(),
-                                                     WORDLARK_DEFAULT_ROOT);
-        Screen::SetSize(services->device().ScreenWidth(), services->device().ScreenHeight());
-    }
-    // Opens the AR scene as the current-story panel does: the three story keys, then "Story".
-    void OpenStory(const std::string& name = "shark", const std::string& title = "Shark",
-                   int prize = 1) {
-        if (!services) UseProfile("phone");
-        SettingsKeys::Write(SettingsKeys::STORY_NAME_KEY, name);
-        SettingsKeys::Write(SettingsKeys::STORY_TITLE_KEY, title);
-        SettingsKeys::Write(SettingsKeys::STORY_STORY_PRIZE_KEY, prize);
-        Engine::Instance().scenes().LoadScene("Story");
-        Frames(2);  // the switch at the end of the first, the scene's start in the second
-    }
-    // Frames until a log line holds the text; the recognisers answer from their own thread, so
-    // this also waits a little real time between frames.
-    bool FramesUntilLogged(const std::string& text, int maxFrames = 600) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (log.Count(LogLevel::Info, text) > 0) return true;
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return log.Count(LogLevel::Info, text) > 0;
-    }
-    template <class T>
-    T* Get(const std::string& path) const {
-        GameObject* go = Find(path);
-        return go ? go->GetComponent<T>() : nullptr;
-    }
-    // The back key pressed for one frame.
-    void PressBack() {
-        Input::SetKey(KeyCode::Escape, true);
-        Frames(1);
-        Input::SetKey(KeyCode::Escape, false);
-        Frames(1);
-    }
-    // Press and release of the scan button, as a child does it.
-    void PressScan() {
-        GameObject* go = Find("scanButton");
-        ASSERT_NE(go, nullptr);
-        auto p = ScriptRunner::ScreenPointOf(go);
-        ASSERT_TRUE(p.has_value());
-        Input::SetFinger(0, *p, true);
-        Frames(3);
-        Input::SetFinger(0, *p, false);
-        Frames(1);
-    }
-    void QueueLetters(const std::string& word, bool failure = false) {
-        ScriptedRecognition::Answer a;
-        a.failure = failure;
-        for (size_t i = 0; i < word.size(); ++i)
-            a.items.push_back({std::string(1, word[i]), 0.9f, 500.f + 60.f * float(i), 900, 50, 70});
-        services->recognition().Queue(ScriptedRecognition::Kind::Letters, a);
-    }
-    void QueueLines(const std::vector<std::string>& lines, bool failure = false) {
-        ScriptedRecognition::Answer a;
-        a.failure = failure;
-        for (const auto& l : lines) a.items.push_back({l, 0, 0, 0, 300, 80});
-        services->recognition().Queue(ScriptedRecognition::Kind::Handwriting, a);
-    }
-    static std::string DeviceProfileText(const std::string& name) {
-        std::string text;
-        DataDirectory::ReadFile(DeviceProfile::ProfilesDir(WORDLARK_DEFAULT_ROOT) + "/" + name + ".json", text);
-        return text;
+        AudioSource::outputHook = nullptr;
+        Input::Reset();
+        AnimatorTest::TearDown();
     }
 
-    TempDir dir;
-    std::unique_ptr<DesktopServices> services;
+    template <class T>
+    T* AddScript() {
+        return model->AddComponent<T>();
+    }
+    // A box collider of size 1 at (x, y, 10), under the model unless a parent is given, with
+    // a sound source of its own unless silent.
+    GameObject* Collider(const std::string& name, float x, float y, GameObject* parent = nullptr,
+                         bool silent = false) {
+        GameObject* go = AddObject(name, parent ? parent : model);
+        go->transform()->localPosition = {x, y, 10};
+        go->AddComponent<BoxCollider>();
+        if (!silent) {
+            auto* s = go->AddComponent<AudioSource>();
+            s->playOnAwake = false;
+            s->clip = AudioClip::Create(name, 4410, 1, 44100);
+        }
+        return go;
+    }
+    Vector2 ScreenOf(const GameObject* go) const {
+        Vector3 p = camera->WorldToScreenPoint(go->transform()->position());
+        return {p.x, p.y};
+    }
+    // A hint overlay (hidden or not: the script hides it) with one label inside.
+    GameObject* Hint(const std::string& name) {
+        GameObject* canvas = AddCanvas(name);
+        AddUi(canvas, "Label", {300, 500, 200, 60})->AddComponent<Text>()->text = "?";
+        return canvas;
+    }
+    static std::string Label(const GameObject* hint) {
+        auto* t = hint->GetComponentInChildren<Text>(true);
+        return t ? t->text : "<none>";
+    }
+    static bool Shown(const GameObject* go) { return go->activeInHierarchy(); }
+    GameObject* AddCanvas(const std::string& name) {
+        auto go = std::make_unique<GameObject>(name, true);
+        go->AddComponent<Canvas>();
+        return scene->AddRoot(std::move(go));
+    }
+    static GameObject* AddUi(GameObject* parent, const std::string& name, Rect r) {
+        return AddRectChild(parent, name, r);
+    }
+
+    // Fingers: each call feeds one change and plays one frame.
+    void Down(int id, Vector2 p) { Input::SetFinger(id, p, true), Frames(1); }
+    void Move(int id, Vector2 p) { Input::SetFinger(id, p, true), Frames(1); }
+    void Up(int id, Vector2 p) { Input::SetFinger(id, p, false), Frames(1); }
+    void TapAt(Vector2 p) { Down(0, p), Up(0, p); }
+    void Tap(const GameObject* go) { TapAt(ScreenOf(go)); }
+    // Down, two moves on the way and up at the end.
+    void Swipe(Vector2 from, Vector2 to) {
+        Down(0, from);
+        Move(0, from + (to - from) * 0.5f);
+        Move(0, to);
+        Up(0, to);
+    }
+    // A point over the on-screen control, where no collider is.
+    static Vector2 OverControl() { return {100, 300}; }
+
+    bool Next() { return animator->GetBool("Next"); }
+    // Plays frames until the clock passes t.
+    void Until(double t) {
+        while (Time::time() < t) Frames(1);
+    }
+    // Plays frames until "Next" is true or the clock passes limit; the time it turned true,
+    // or -1.
+    double NextAt(double limit) {
+        while (Time::time() < limit) {
+            if (Next()) return Time::time();
+            Frames(1);
+        }
+        return Next() ? Time::time() : -1;
+    }
+    int Count(const std::string& sound) const {
+        int n = 0;
+        for (const auto& s : sounds) n += s == sound;
+        return n;
+    }
+
+    Camera* camera = nullptr;
+    GameObject* control = nullptr;
+    std::vector<std::string> sounds;
 };
 
 }  // namespace wl::test

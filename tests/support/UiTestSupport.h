@@ -13,6 +13,16 @@
 
 namespace wl::test {
 
+// A child whose rectangle is r in its parent's space (anchored bottom-left).
+inline GameObject* AddRectChild(GameObject* parent, const std::string& name, Rect r) {
+    auto go = std::make_unique<GameObject>(name, true);
+    auto* rt = static_cast<RectTransform*>(go->transform());
+    rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
+    rt->anchoredPosition = {r.x, r.y};
+    rt->sizeDelta = {r.width, r.height};
+    return parent->AddChild(std::move(go));
+}
+
 // The engine test on an 800x600 screen, with the interface classes registered.
 class UiTest : public EngineTest {
 protected:
@@ -29,14 +39,8 @@ protected:
         go->AddComponent<Canvas>()->sortingOrder = sortingOrder;
         return scene->AddRoot(std::move(go));
     }
-    // A child whose rectangle is r in its parent's space (anchored bottom-left).
     static GameObject* AddRect(GameObject* parent, const std::string& name, Rect r) {
-        auto go = std::make_unique<GameObject>(name, true);
-        auto* rt = static_cast<RectTransform*>(go->transform());
-        rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
-        rt->anchoredPosition = {r.x, r.y};
-        rt->sizeDelta = {r.width, r.height};
-        return parent->AddChild(std::move(go));
+        return AddRectChild(parent, name, r);
     }
     static RectTransform* RT(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/desktop/ar/ArSimulation.h"
+#include "platform/desktop/bundle/ZipArchiveReader.h"
 #include "platform/desktop/net/CurlHttpClient.h"
 #include "platform/desktop/device/DesktopDevice.h"
 #include "platform/desktop/device/DesktopJavaBridge.h"
@@ -76,6 +77,7 @@ DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string
     Services::arLayer = &ar_->layer();
     Services::makerAr = &ar_->maker();
     Services::arCamera = ar_.get();
+    ArchiveReader::Install(std::make_shared<ZipArchiveReader>());
     Services::microphone = microphone_.get();
     Services::java = java_.get();
     Services::jpeg = jpeg_.get();
@@ -96,6 +98,7 @@ DesktopServices::~DesktopServices() {
     Services::arLayer = nullptr;
     Services::makerAr = nullptr;
     Services::arCamera = nullptr;
+    ArchiveReader::Install(nullptr);
     Services::microphone = nullptr;
     Services::java = nullptr;
     Services::jpeg = nullptr;

@@ -1,5 +1,6 @@
 #include "platform/desktop/device/TesseractReader.h"
 
+#include <dlfcn.h>
 #include <tesseract/baseapi.h>
 #include <tesseract/resultiterator.h>
 
@@ -12,6 +13,21 @@ std::string Trim(const char* text) {
     if (b == std::string::npos) return {};
     size_t e = s.find_last_not_of(" \t\r\n");
     return s.substr(b, e - b + 1);
+}
+
+// Tesseract spreads a recognition over an OpenMP team whose threads spin while they wait; on a
+// busy machine (many processes, few cores) the spinning starves the work and one small picture
+// took over a minute. Pictures here are small: the calling thread alone does it, asked through
+// the runtime Tesseract itself loaded (no OpenMP dependency of our own).
+void OneOpenMpThreadHere() {
+    using SetInt = void (*)(int);
+    static const auto threads =
+        reinterpret_cast<SetInt>(::dlsym(RTLD_DEFAULT, "omp_set_num_threads"));
+    // Tesseract asks for its team size outright in places; with dynamic teams the runtime
+    // gives fewer threads the busier the machine is.
+    static const auto dynamic = reinterpret_cast<SetInt>(::dlsym(RTLD_DEFAULT, "omp_set_dynamic"));
+    if (threads) threads(1);
+    if (dynamic) dynamic(1);
 }
 
 }  // namespace
@@ -41,6 +57,7 @@ bool TesseractReader::Load(std::string& error) {
 bool TesseractReader::Run(const uint8_t* grey, int width, int height, int stride,
                           const std::string& whitelist, int mode) {
     if (!loaded_) return false;
+    OneOpenMpThreadHere();
     api_->SetPageSegMode(static_cast<tesseract::PageSegMode>(mode));
     api_->SetVariable("tessedit_char_whitelist", whitelist.c_str());
     api_->SetImage(grey, width, height, 1, stride);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/desktop/media/AudioMixer.h"
+#include "platform/desktop/media/VideoFrameFit.h"
 #include "platform/desktop/render/RenderTextures.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
@@ -45,7 +46,10 @@ bool DesktopVideoDecoder::Open() {
     tried_ = true;
     if (!player_.clip) return false;
     std::string error;
-    if (!clip_.Open(player_.clip->file, error)) {
+    const bool opened = player_.clip->bytes
+                            ? clip_.Open(player_.clip->name, player_.clip->bytes, error)
+                            : clip_.Open(player_.clip->file, error);
+    if (!opened) {
         Log::Warning("Video not decoded: {0}", error);
         return false;
     }
@@ -58,9 +62,19 @@ void DesktopVideoDecoder::Frame(double time) {
     double frameTime = -1;
     const RgbaImage* frame = clip_.FrameAt(time, &frameTime);
     std::string name = TargetName(player_);
-    if (frame && frameTime != shownTime_ && !name.empty()) {
-        textures_.Set(name, *frame);
+    const bool sized = player_.targetWidth > 0 && player_.targetHeight > 0;
+    // A target that changed size (the screen turned) takes the same frame again.
+    const bool resized = sized && (player_.targetWidth != shownWidth_ ||
+                                   player_.targetHeight != shownHeight_);
+    if (frame && (frameTime != shownTime_ || resized) && !name.empty()) {
+        if (sized)
+            textures_.Set(name, VideoFrameFit::Fit(*frame, player_.targetWidth,
+                                                   player_.targetHeight, player_.aspectRatio));
+        else
+            textures_.Set(name, *frame);
         shownTime_ = frameTime;
+        shownWidth_ = sized ? player_.targetWidth : 0;
+        shownHeight_ = sized ? player_.targetHeight : 0;
     }
     if (mixer_ && clip_.hasAudio()) {
         if (!soundOn_) {

@@ -42,6 +42,7 @@ private:
     bool soundOn_ = false;
     bool soundPaused_ = false;
     double shownTime_ = -1;  // start of the frame now in the texture
+    int shownWidth_ = 0, shownHeight_ = 0;  // the target size it was fitted to
     double lastTime_ = -1;
 };
 

@@ -25,29 +25,31 @@ void FfmpegAudioStream::Close() {
     av_packet_free(&packet_);
     av_frame_free(&frame_);
     avcodec_free_context(&codec_);
-    avformat_close_input(&format_);
+    FfmpegInput::Close(&format_);
 }
 
-Result<void> FfmpegAudioStream::Open(const std::string& path, int rate, int channels) {
+Result<void> FfmpegAudioStream::Open(const std::string& path, int rate, int channels,
+                                     std::shared_ptr<const std::vector<uint8_t>> bytes) {
     Close();
     rate_ = rate;
     channels_ = channels;
     draining_ = done_ = false;
     auto fail = [&path](const char* why) { return Failure(path + ": " + why); };
-    if (!FfmpegInput::Open(&format_, path)) return fail("cannot be read");
+    auto input = bytes ? FfmpegInput::OpenMemory(&format_, std::move(bytes))
+                       : FfmpegInput::Open(&format_, path);
+    if (!input) return fail("cannot be read");
     const AVCodec* decoder = nullptr;
     stream_ = av_find_best_stream(format_, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
     if (stream_ < 0 || !decoder) return fail("no sound track");
     codec_ = avcodec_alloc_context3(decoder);
-    if (!codec_ ||
-        avcodec_parameters_to_context(codec_, format_->streams[stream_]->codecpar) < 0 ||
+    if (!codec_ || avcodec_parameters_to_context(codec_, format_->streams[stream_]->codecpar) < 0 ||
         avcodec_open2(codec_, decoder, nullptr) < 0)
         return fail("cannot set up the sound decoder");
     AVChannelLayout outLayout;
     av_channel_layout_default(&outLayout, channels);
-    int rc = swr_alloc_set_opts2(&resample_, &outLayout, AV_SAMPLE_FMT_FLT, rate,
-                                 &codec_->ch_layout, codec_->sample_fmt, codec_->sample_rate,
-                                 0, nullptr);
+    int rc =
+        swr_alloc_set_opts2(&resample_, &outLayout, AV_SAMPLE_FMT_FLT, rate, &codec_->ch_layout,
+                            codec_->sample_fmt, codec_->sample_rate, 0, nullptr);
     av_channel_layout_uninit(&outLayout);
     if (rc < 0 || swr_init(resample_) < 0) return fail("cannot convert its sound");
     frame_ = av_frame_alloc();
@@ -63,9 +65,9 @@ bool FfmpegAudioStream::Convert(std::vector<float>& out) {
         size_t at = out.size();
         out.resize(at + static_cast<size_t>(room + kSlack) * static_cast<size_t>(channels_));
         auto* dst = reinterpret_cast<uint8_t*>(out.data() + at);
-        int made = swr_convert(resample_, &dst, room,
-                               const_cast<const uint8_t**>(frame_->extended_data),
-                               frame_->nb_samples);
+        int made =
+            swr_convert(resample_, &dst, room, const_cast<const uint8_t**>(frame_->extended_data),
+                        frame_->nb_samples);
         out.resize(at + static_cast<size_t>(std::max(made, 0)) * static_cast<size_t>(channels_));
     }
     av_frame_unref(frame_);
@@ -81,7 +83,8 @@ bool FfmpegAudioStream::DecodeSome(std::vector<float>& out) {
             int room = swr_get_out_samples(resample_, 0);
             if (room > 0) {
                 size_t at = out.size();
-                out.resize(at + static_cast<size_t>(room + kSlack) * static_cast<size_t>(channels_));
+                out.resize(at +
+                           static_cast<size_t>(room + kSlack) * static_cast<size_t>(channels_));
                 auto* dst = reinterpret_cast<uint8_t*>(out.data() + at);
                 int made = swr_convert(resample_, &dst, room, nullptr, 0);
                 out.resize(at +

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,7 +24,9 @@ public:
     FfmpegAudioStream& operator=(const FfmpegAudioStream&) = delete;
 
     // Fails when the file has no sound track that can be decoded (the failure says why).
-    Result<void> Open(const std::string& path, int rate, int channels);
+    // path names the clip in messages; bytes, when given, are the clip itself (held in memory).
+    Result<void> Open(const std::string& path, int rate, int channels,
+                      std::shared_ptr<const std::vector<uint8_t>> bytes = nullptr);
     // Appends the samples of the next packet; false once the track is finished.
     bool DecodeSome(std::vector<float>& out);
 

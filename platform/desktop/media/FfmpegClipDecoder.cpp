@@ -24,6 +24,12 @@ void FfmpegClipDecoder::Stop() {
 }
 
 bool FfmpegClipDecoder::Open(const std::string& path, std::string& error) {
+    return Open(path, nullptr, error);
+}
+
+bool FfmpegClipDecoder::Open(const std::string& path,
+                             std::shared_ptr<const std::vector<uint8_t>> bytes,
+                             std::string& error) {
     Stop();
     queue_.clear();
     samples_.clear();
@@ -31,7 +37,7 @@ bool FfmpegClipDecoder::Open(const std::string& path, std::string& error) {
     want_ = 0;
     seekTo_ = -1;
     stop_ = videoEnded_ = false;
-    if (auto video = video_.Open(path); !video) {
+    if (auto video = video_.Open(path, bytes); !video) {
         error = video.error();
         return false;
     }
@@ -44,7 +50,7 @@ bool FfmpegClipDecoder::Open(const std::string& path, std::string& error) {
     start_ = first.time;
     queue_.push_back(std::move(first));
     // A clip without sound plays silently.
-    hasAudio_ = audio_.Open(path, format_.rate, format_.channels).ok();
+    hasAudio_ = audio_.Open(path, format_.rate, format_.channels, std::move(bytes)).ok();
     audioEnded_ = !hasAudio_;
     worker_ = std::thread([this] { Work(); });
     return true;

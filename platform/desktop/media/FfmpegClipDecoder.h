@@ -19,6 +19,9 @@ public:
     ~FfmpegClipDecoder() override;
 
     bool Open(const std::string& path, std::string& error) override;
+    // A clip held in memory (a bundle's video), named by label in messages.
+    bool Open(const std::string& label, std::shared_ptr<const std::vector<uint8_t>> bytes,
+              std::string& error);
     int width() const override { return video_.width(); }
     int height() const override { return video_.height(); }
     double duration() const override { return video_.duration(); }

@@ -27,13 +27,15 @@ void FfmpegVideoStream::Close() {
     av_frame_free(&frame_);
     av_frame_free(&rgba_);
     avcodec_free_context(&codec_);
-    avformat_close_input(&format_);
+    FfmpegInput::Close(&format_);
 }
 
-Result<void> FfmpegVideoStream::Open(const std::string& path) {
+Result<void> FfmpegVideoStream::Open(const std::string& path,
+                                     std::shared_ptr<const std::vector<uint8_t>> bytes) {
     Close();
-    if (auto input = FfmpegInput::Open(&format_, path); !input)
-        return Failure(path + ": " + input.error());
+    auto input = bytes ? FfmpegInput::OpenMemory(&format_, std::move(bytes))
+                       : FfmpegInput::Open(&format_, path);
+    if (!input) return Failure(path + ": " + input.error());
     return SetUp(path);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/core/Result.h"
 #include "platform/services/RgbaImage.h"
@@ -22,7 +25,9 @@ public:
     FfmpegVideoStream& operator=(const FfmpegVideoStream&) = delete;
 
     // The failure names the file and why.
-    Result<void> Open(const std::string& path);
+    // path names the clip in messages; bytes, when given, are the clip itself (held in memory).
+    Result<void> Open(const std::string& path,
+                      std::shared_ptr<const std::vector<uint8_t>> bytes = nullptr);
     // A live V4L2 capture device instead of a file: Next waits for the device's next frame.
     Result<void> OpenDevice(const std::string& device);
     // The next frame in display order; false at the end of the track or on damage.

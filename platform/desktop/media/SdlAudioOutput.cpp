@@ -61,7 +61,7 @@ void SdlAudioOutput::Uninstall() {
 
 AudioMixer::Samples SdlAudioOutput::SamplesOf(const std::shared_ptr<AudioClip>& clip) {
     if (!clip) return nullptr;
-    if (clip->file.empty()) {
+    if (clip->file.empty() && !clip->bytes) {
         // Made at run time (recordings): read afresh, their samples change.
         std::vector<float> data(static_cast<size_t>(clip->samples * clip->channels));
         if (!clip->GetData(data, 0)) return nullptr;
@@ -70,7 +70,7 @@ AudioMixer::Samples SdlAudioOutput::SamplesOf(const std::shared_ptr<AudioClip>& 
     }
     auto it = cache_.find(clip.get());
     if (it != cache_.end() && it->second.clip.lock() == clip) return it->second.samples;
-    auto loaded = WavSamples::Load(clip->file, mixer_.format().rate, mixer_.format().channels);
+    auto loaded = WavSamples::Load(*clip, mixer_.format().rate, mixer_.format().channels);
     if (!loaded) Log::Warning("Sound not played: {0}", loaded.error());
     // A failed file is remembered as silence, so it is not read again at every cue.
     auto samples = std::make_shared<std::vector<float>>(loaded ? std::move(loaded).value()

@@ -38,26 +38,42 @@ float Sample(const uint8_t* p, int bits, bool isFloat) {
 Result<std::vector<float>> WavSamples::Load(const std::string& path, int rate, int channels) {
     auto clip = AudioClip::FromFile(path);
     if (!clip) return Failure(path + ": not a readable WAV file");
+    return Load(*clip, rate, channels);
+}
+
+Result<std::vector<float>> WavSamples::Load(const AudioClip& clip, int rate, int channels) {
+    const std::string& label = clip.bytes ? clip.name : clip.file;
     // The header reader keeps no sub-format, so an extensible file is taken as PCM.
-    bool isFloat = clip->formatTag == 3;
-    int bits = clip->bitsPerSample;
+    bool isFloat = clip.formatTag == 3;
+    int bits = clip.bitsPerSample;
     bool known = isFloat ? bits == 32 : (bits == 8 || bits == 16 || bits == 24 || bits == 32);
-    if (!known || clip->channels <= 0 || clip->frequency <= 0)
-        return Failure(path + ": unsupported sample format");
-    if (static_cast<double>(clip->samples) > kMaxSeconds * clip->frequency)
-        return Failure(path + ": longer than " + std::to_string(static_cast<int>(kMaxSeconds)) +
+    if (!known || clip.channels <= 0 || clip.frequency <= 0)
+        return Failure(label + ": unsupported sample format");
+    if (static_cast<double>(clip.samples) > kMaxSeconds * clip.frequency)
+        return Failure(label + ": longer than " + std::to_string(static_cast<int>(kMaxSeconds)) +
                        " s");
-    std::ifstream in(path, std::ios::binary);
-    in.seekg(static_cast<std::streamoff>(clip->dataOffset));
-    size_t frameBytes = static_cast<size_t>(bits / 8) * static_cast<size_t>(clip->channels);
-    size_t frames = static_cast<size_t>(clip->samples);
-    std::vector<uint8_t> bytes(frames * frameBytes);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<size_t>(in.gcount()) / frameBytes * frameBytes);
+    size_t frameBytes = static_cast<size_t>(bits / 8) * static_cast<size_t>(clip.channels);
+    size_t frames = static_cast<size_t>(clip.samples);
+    std::vector<uint8_t> bytes;
+    if (clip.bytes) {
+        // Held in memory (a bundle's sound): the data chunk as far as the bytes reach.
+        const auto& all = *clip.bytes;
+        const size_t at = static_cast<size_t>(std::min<uint64_t>(clip.dataOffset, all.size()));
+        const size_t n = std::min(frames * frameBytes, all.size() - at);
+        bytes.assign(all.begin() + static_cast<std::ptrdiff_t>(at),
+                     all.begin() + static_cast<std::ptrdiff_t>(at + n));
+    } else {
+        std::ifstream in(clip.file, std::ios::binary);
+        in.seekg(static_cast<std::streamoff>(clip.dataOffset));
+        bytes.resize(frames * frameBytes);
+        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        bytes.resize(static_cast<size_t>(in.gcount()));
+    }
+    bytes.resize(bytes.size() / frameBytes * frameBytes);
     std::vector<float> raw(bytes.size() / static_cast<size_t>(bits / 8));
     for (size_t i = 0; i < raw.size(); ++i)
         raw[i] = Sample(bytes.data() + i * static_cast<size_t>(bits / 8), bits, isFloat);
-    return Convert(raw, clip->frequency, clip->channels, rate, channels);
+    return Convert(raw, clip.frequency, clip.channels, rate, channels);
 }
 
 std::vector<float> WavSamples::Convert(const std::vector<float>& in, int inRate, int inChannels,

@@ -243,7 +243,9 @@ void Animator::Sample() {
 }
 
 void Animator::Register(Registry& r) {
+    // A controller named by content (a bundle's) binds when the animator first plays.
     r.Class<Animator>()
+        .Field("controller", &Animator::controller_)
         .Field("speed", &Animator::speed)
         .Op("Play", static_cast<void (Animator::*)(const std::string&)>(&Animator::Play))
         .Op("SetTrigger", &Animator::SetTrigger)

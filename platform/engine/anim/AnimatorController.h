@@ -57,6 +57,9 @@ struct AnimatorTransition {
 // default state and transitions. Plain data; an animator holds it shared and never changes it.
 class AnimatorController {
 public:
+    // Fields that name a controller find it by this kind (a bundle's controller assets).
+    static constexpr const char* kResourceKind = "AnimatorController";
+
     std::string name;
     std::vector<AnimatorParameter> parameters;
     std::vector<AnimatorState> states;

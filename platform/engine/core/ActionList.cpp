@@ -16,7 +16,9 @@ void ActionList::Invoke() const {
             Log::Error("{0} has no component {1} for '{2}'", go->name, p.component, p.operation);
             continue;
         }
-        Registry::Instance().Call(*c, p.operation, p.arg);
+        Arg arg = p.arg;
+        if (arg.kind == Arg::Kind::Object) arg.object = p.argObject.Get();
+        Registry::Instance().Call(*c, p.operation, arg);
     }
     for (auto& l : listeners) l();
 }
@@ -45,15 +47,25 @@ void FieldCodec<ActionList>::Read(ActionList& out, const nlohmann::json& j, Scen
         call.operation = op;
         if (e.contains("arg")) {
             const auto& a = e["arg"];
+            int i = 0;
+            float x = 0;
             if (a.is_string()) call.arg = Arg::Text(a.get<std::string>());
-            else if (a.is_number_integer()) call.arg = Arg::Int(a.get<int>());
-            else if (a.is_number()) call.arg = Arg::Float(a.get<float>());
+            else if (a.is_number_integer() && codec::ReadNumber(a, i)) call.arg = Arg::Int(i);
+            else if (a.is_number_float() && codec::ReadNumber(a, x)) call.arg = Arg::Float(x);
+            else if (a.is_object() && a.size() == 1 && a.contains("ref")) call.arg = Arg::Obj(nullptr);
+            else if (!a.is_null()) {
+                codec::BadValue(ctx, f + ".arg", "a text, an integer, a number or {ref}", a);
+                continue;
+            }
         }
         nlohmann::json target = e["target"];
+        nlohmann::json argRef = call.arg.kind == Arg::Kind::Object ? e["arg"] : nlohmann::json();
         size_t index = out.persistent().size();
         out.AddPersistent(call);
-        ctx.Defer([&out, index, target, &ctx, f] {
-            out.persistentAt(index).target = codec::ObjectRefOrNull(target, ctx, f);
+        ctx.Defer([&out, index, target, argRef, &ctx, f] {
+            ActionList::PersistentCall& call = out.persistentAt(index);
+            call.target = codec::ObjectRefOrNull(target, ctx, f);
+            if (!argRef.is_null()) call.argObject = codec::ObjectRefOrNull(argRef, ctx, f + ".arg");
         });
     }
 }

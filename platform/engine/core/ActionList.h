@@ -21,6 +21,8 @@ public:
         std::string component;  // class name on the target
         std::string operation;
         Arg arg;
+        // An object argument ({"ref": "path"}), held so that a dead object arrives as null.
+        Handle<GameObject> argObject;
     };
 
     void AddListener(std::function<void()> fn) { listeners_.push_back(std::move(fn)); }
@@ -39,7 +41,8 @@ private:
     std::vector<std::function<void()>> listeners_;
 };
 
-// [{"target": "path", "component": "Class", "op": "Name", "arg": 1}]
+// [{"target": "path", "component": "Class", "op": "Name", "arg": 1}]; an object argument
+// is {"arg": {"ref": "path"}} (a pressed key handing itself to its handler).
 template <>
 struct FieldCodec<ActionList> {
     static void Read(ActionList& out, const nlohmann::json& j, SceneContext& ctx,

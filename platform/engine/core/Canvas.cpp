@@ -29,7 +29,8 @@ Canvas* Canvas::RootOf(const GameObject* go) {
 void Canvas::Register(Registry& r) {
     r.Class<Canvas>()
         .Field("renderMode", &Canvas::renderMode)
-        .Field("sortingOrder", &Canvas::sortingOrder);
+        .Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("pixelPerfect", &Canvas::pixelPerfect);
 }
 
 }  // namespace wl

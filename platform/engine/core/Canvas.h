@@ -15,6 +15,8 @@ class Canvas : public Component {
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
+    // Every rectangle drawn on it lands on whole pixels (sharp video frames and pictures).
+    bool pixelPerfect = false;
 
     // Screen pixels per canvas unit: from a CanvasScaler on this object, else 1.
     float scaleFactor() const;

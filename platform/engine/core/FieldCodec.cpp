@@ -1,27 +1,52 @@
 #include "platform/engine/core/FieldCodec.h"
 
-#include <cstdlib>
+#include <optional>
 
 namespace wl {
 namespace codec {
 
 namespace {
-std::string BadValueText(const std::string& field, const char* expected, const nlohmann::json& j) {
-    return "field '" + field + "' expects " + expected + ", got " + j.dump();
+// Values in messages stay short: a field given a whole document says so in a line.
+constexpr size_t kShownValue = 80;
+
+std::string BadValueText(const std::string& field, const std::string& expected,
+                         const nlohmann::json& j) {
+    std::string shown = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (shown.size() > kShownValue) shown = shown.substr(0, kShownValue) + "...";
+    return "field '" + field + "' expects " + expected + ", got " + shown;
+}
+
+std::optional<unsigned> HexDigit(char c) {
+    if (c >= '0' && c <= '9') return static_cast<unsigned>(c - '0');
+    if (c >= 'a' && c <= 'f') return static_cast<unsigned>(c - 'a' + 10);
+    if (c >= 'A' && c <= 'F') return static_cast<unsigned>(c - 'A' + 10);
+    return std::nullopt;
+}
+
+// "#RRGGBB" or "#RRGGBBAA", every digit hexadecimal (no sign, no space, no 0x).
+bool ParseHexColor(const std::string& s, Color& out) {
+    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
+    uint32_t v = 0;
+    for (size_t i = 1; i < s.size(); ++i) {
+        auto d = HexDigit(s[i]);
+        if (!d) return false;
+        v = (v << 4) | *d;
+    }
+    if (s.size() == 7) v = (v << 8) | 0xFF;
+    out = Color::FromBytes((v >> 24) & 0xFF, (v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+    return true;
 }
 }  // namespace
 
-void BadValue(SceneContext& ctx, const std::string& field, const char* expected,
+void BadValue(SceneContext& ctx, const std::string& field, const std::string& expected,
               const nlohmann::json& j) {
     ctx.Error(BadValueText(field, expected, j));
 }
 
 bool ReadFloats(const nlohmann::json& j, float* out, size_t n) {
     if (!j.is_array() || j.size() != n) return false;
-    for (size_t i = 0; i < n; ++i) {
-        if (!j[i].is_number()) return false;
-        out[i] = j[i].get<float>();
-    }
+    for (size_t i = 0; i < n; ++i)
+        if (!ReadNumber(j[i], out[i])) return false;
     return true;
 }
 
@@ -29,7 +54,8 @@ Result<GameObject*> ReadObjectRef(const nlohmann::json& j, const SceneContext& c
                                   const std::string& field) {
     if (j.is_null()) return nullptr;
     std::string ref;
-    if (j.is_string()) ref = j.get<std::string>();
+    if (j.is_string())
+        ref = j.get<std::string>();
     else if (j.is_object() && j.contains("ref") && j["ref"].is_string())
         ref = j["ref"].get<std::string>();
     else
@@ -49,30 +75,22 @@ GameObject* ObjectRefOrNull(const nlohmann::json& j, SceneContext& ctx, const st
 
 void FieldCodec<Color>::Read(Color& out, const nlohmann::json& j, SceneContext& ctx,
                              const std::string& f) {
+    static const char* kExpected =
+        "a colour (\"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b(, a)] in 0..1)";
     if (j.is_string()) {
-        std::string s = j.get<std::string>();
-        if ((s.size() == 7 || s.size() == 9) && s[0] == '#') {
-            char* end = nullptr;
-            unsigned long v = std::strtoul(s.c_str() + 1, &end, 16);
-            if (end && *end == 0) {
-                if (s.size() == 7) v = (v << 8) | 0xFF;
-                out = Color::FromBytes((v >> 24) & 0xFF, (v >> 16) & 0xFF, (v >> 8) & 0xFF,
-                                       v & 0xFF);
-                return;
-            }
-        }
-        return codec::BadValue(ctx, f, "a colour", j);
-    }
-    float v[4];
-    if (codec::ReadFloats(j, v, 4)) {
-        out = {v[0], v[1], v[2], v[3]};
+        Color c;
+        if (!codec::ParseHexColor(j.get<std::string>(), c))
+            return codec::BadValue(ctx, f, kExpected, j);
+        out = c;
         return;
     }
-    if (codec::ReadFloats(j, v, 3)) {
-        out = {v[0], v[1], v[2], 1};
-        return;
-    }
-    codec::BadValue(ctx, f, "a colour", j);
+    float v[4] = {0, 0, 0, 1};
+    const size_t n = j.is_array() ? j.size() : 0;
+    if ((n != 3 && n != 4) || !codec::ReadFloats(j, v, n))
+        return codec::BadValue(ctx, f, kExpected, j);
+    for (size_t i = 0; i < n; ++i)
+        if (v[i] < 0 || v[i] > 1) return codec::BadValue(ctx, f, kExpected, j);
+    out = {v[0], v[1], v[2], v[3]};
 }
 
 }  // namespace wl

@@ -5,7 +5,7 @@
 namespace wl {
 
 void SceneContext::Error(const std::string& what) {
-    Log::Error("{0}: {1}", source_, what);
+    if (!quiet_) Log::Error("{0}: {1}", source_, what);
     errors_.push_back(what);
 }
 

@@ -5,6 +5,7 @@
 
 namespace wl {
 
+class AssetSource;
 class GameObject;
 class Scene;
 
@@ -18,6 +19,12 @@ public:
     // "A/B/C" from a root of the objects being built, or a bare name anywhere.
     virtual GameObject* ResolveObject(const std::string& ref) const = 0;
 
+    // Where fields that name a resource look first (a bundle's own assets); null for none.
+    AssetSource* assets() const { return assets_; }
+    void set_assets(AssetSource* assets) { assets_ = assets; }
+
+    // Errors are logged as they come unless quiet (a caller that reports them itself).
+    void set_quiet(bool quiet) { quiet_ = quiet; }
     void Error(const std::string& what);
     const std::vector<std::string>& errors() const { return errors_; }
     const std::string& source() const { return source_; }
@@ -27,6 +34,8 @@ public:
 
 private:
     std::string source_;
+    AssetSource* assets_ = nullptr;
+    bool quiet_ = false;
     std::vector<std::string> errors_;
     std::vector<std::function<void()>> deferred_;
 };

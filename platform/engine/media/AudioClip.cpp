@@ -34,6 +34,18 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& fullPath) {
     return clip;
 }
 
+std::shared_ptr<AudioClip> AudioClip::FromMemory(const std::string& name,
+                                                 std::shared_ptr<const std::vector<uint8_t>> bytes) {
+    if (!bytes) return nullptr;
+    auto clip = std::make_shared<AudioClip>();
+    std::string_view view(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    if (!ParseWav(view, *clip)) return nullptr;
+    clip->name = BaseName(name);
+    clip->path = name;
+    clip->bytes = std::move(bytes);
+    return clip;
+}
+
 bool AudioClip::ParseWav(std::string_view bytes, AudioClip& out, uint64_t fileSize) {
     if (fileSize < bytes.size()) fileSize = bytes.size();
     ByteReader r(bytes);

@@ -26,9 +26,14 @@ public:
     int bitsPerSample = 0;
     uint64_t dataOffset = 0;
     uint64_t dataBytes = 0;
+    // The whole WAV file when it is held in memory (a bundle's sound); file is empty then.
+    std::shared_ptr<const std::vector<uint8_t>> bytes;
 
     static std::shared_ptr<AudioClip> LoadResource(const std::string& path);
     static std::shared_ptr<AudioClip> FromFile(const std::string& fullPath);
+    // A WAV file in memory, named by name (a bundle's entry); it keeps the bytes.
+    static std::shared_ptr<AudioClip> FromMemory(const std::string& name,
+                                                 std::shared_ptr<const std::vector<uint8_t>> bytes);
     // Reads a RIFF/WAVE header. bytes may be only the start of a file of fileSize bytes, as
     // long as it reaches the data chunk; fileSize 0 means bytes is the whole file.
     static bool ParseWav(std::string_view bytes, AudioClip& out, uint64_t fileSize = 0);

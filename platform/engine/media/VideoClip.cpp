@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/engine/media/Mp4Reader.h"
 #include "platform/engine/core/Resources.h"
+#include "platform/engine/media/Mp4Reader.h"
 
 namespace wl {
 
@@ -25,8 +25,8 @@ bool ReadMovieBoxes(const std::string& file, std::string& out) {
         in.read(head, sizeof(head));
         std::string_view type;
         uint64_t size = 0, header = 0;
-        if (!Mp4Reader::NextBox({head, static_cast<size_t>(in.gcount())}, fileSize - offset,
-                                type, size, header))
+        if (!Mp4Reader::NextBox({head, static_cast<size_t>(in.gcount())}, fileSize - offset, type,
+                                size, header))
             return false;
         in.clear();
         if (type == "moov") {
@@ -56,6 +56,22 @@ std::shared_ptr<VideoClip> VideoClip::FromFile(const std::string& fullPath) {
     clip->name = std::filesystem::path(fullPath).stem().string();
     clip->path = fullPath;
     clip->file = fullPath;
+    return clip;
+}
+
+}  // namespace wl
+
+namespace wl {
+
+std::shared_ptr<VideoClip> VideoClip::FromMemory(
+    const std::string& name, std::shared_ptr<const std::vector<uint8_t>> bytes) {
+    if (!bytes) return nullptr;
+    auto clip = std::make_shared<VideoClip>();
+    std::string_view view(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    if (!Mp4Reader::Read(view, *clip)) return nullptr;
+    clip->name = std::filesystem::path(name).stem().string();
+    clip->path = name;
+    clip->bytes = std::move(bytes);
     return clip;
 }
 

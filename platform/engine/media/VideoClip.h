@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace wl {
 
@@ -21,10 +23,15 @@ public:
     double frameRate = 0;
     int64_t frameCount = 0;
     int audioTrackCount = 0;
+    // The whole file when it is held in memory (a bundle's video); file is empty then.
+    std::shared_ptr<const std::vector<uint8_t>> bytes;
 
     static std::shared_ptr<VideoClip> LoadResource(const std::string& path);
     // Reads only the box headers and the 'moov' box, wherever it sits in the file.
     static std::shared_ptr<VideoClip> FromFile(const std::string& fullPath);
+    // An MP4 file in memory, named by name (a bundle's entry); it keeps the bytes.
+    static std::shared_ptr<VideoClip> FromMemory(const std::string& name,
+                                                 std::shared_ptr<const std::vector<uint8_t>> bytes);
 };
 
 }  // namespace wl

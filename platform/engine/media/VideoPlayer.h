@@ -27,6 +27,12 @@ public:
     float playbackSpeed = 1;
     std::string targetTexture;      // name of the texture it draws into
     Handle<GameObject> renderTarget;  // the object that shows the picture
+    // The size of the texture it draws into, in pixels; 0 for the clip's own size. A clip of
+    // another shape fills it as aspectRatio says.
+    int targetWidth = 0;
+    int targetHeight = 0;
+    enum class AspectRatio { Stretch, FitInside };  // FitInside: whole, centred, bars black
+    AspectRatio aspectRatio = AspectRatio::Stretch;
 
     Event<VideoPlayer*> loopPointReached;
     Event<VideoPlayer*> prepareCompleted;

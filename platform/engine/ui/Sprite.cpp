@@ -22,6 +22,21 @@ std::shared_ptr<Sprite> Sprite::FromFile(const std::string& fullPath) {
     return s;
 }
 
+std::shared_ptr<Sprite> Sprite::FromMemory(const std::string& name,
+                                           std::shared_ptr<const std::vector<uint8_t>> bytes) {
+    int w = 0, h = 0;
+    if (!bytes ||
+        !ReadSize({reinterpret_cast<const char*>(bytes->data()), bytes->size()}, w, h))
+        return nullptr;
+    auto s = std::make_shared<Sprite>();
+    s->path = name;
+    s->bytes = std::move(bytes);
+    s->width = w;
+    s->height = h;
+    s->rect = {0, 0, static_cast<float>(w), static_cast<float>(h)};
+    return s;
+}
+
 bool Sprite::ReadSize(std::string_view bytes, int& width, int& height) {
     return ReadPngSize(bytes, width, height) || ReadJpegSize(bytes, width, height);
 }

@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/core/MathTypes.h"
 
@@ -22,6 +24,8 @@ public:
     Vector2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100;
 
+    // The picture's file when it is held in memory (a bundle's); file is empty then.
+    std::shared_ptr<const std::vector<uint8_t>> bytes;
     std::shared_ptr<void> texture;  // decoded pixels, owned by whoever decodes
     void* userData = nullptr;
 
@@ -29,6 +33,9 @@ public:
     static std::shared_ptr<Sprite> LoadResource(const std::string& path);
     // A picture file anywhere (downloads); null when it is not a PNG or JPEG.
     static std::shared_ptr<Sprite> FromFile(const std::string& fullPath);
+    // A PNG or JPEG file in memory, named by name (a bundle's entry); it keeps the bytes.
+    static std::shared_ptr<Sprite> FromMemory(const std::string& name,
+                                              std::shared_ptr<const std::vector<uint8_t>> bytes);
     // Width and height from the first bytes of a PNG or JPEG file.
     static bool ReadSize(std::string_view bytes, int& width, int& height);
 

@@ -71,7 +71,11 @@ void UiDrawListBuilder::Build(const Scene* scene, int width, int height, UiDrawL
     for (auto& root : scene->roots()) CollectCanvases(root.get(), canvases);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (Canvas* c : canvases) AddObject(c->gameObject(), {});
+    for (Canvas* c : canvases) {
+        snap_ = c->pixelPerfect;
+        AddObject(c->gameObject(), {});
+    }
+    snap_ = false;
     // Layouts of texts that were not drawn go: their objects may be gone.
     std::erase_if(texts_, [](const auto& entry) { return !entry.second.used; });
     out_ = nullptr;
@@ -147,8 +151,16 @@ void UiDrawListBuilder::Quad(const TextureRef& texture, const Rect& r, const Rec
     Quad(texture, r, uv, corners);
 }
 
-void UiDrawListBuilder::Quad(const TextureRef& texture, const Rect& r, const Rect& uv,
+void UiDrawListBuilder::Quad(const TextureRef& texture, const Rect& rect, const Rect& uv,
                              const Color32 (&c)[4]) {
+    Rect r = rect;
+    if (snap_) {
+        const float x1 = std::round(r.x + r.width), y1 = std::round(r.y + r.height);
+        r.x = std::round(r.x);
+        r.y = std::round(r.y);
+        r.width = x1 - r.x;
+        r.height = y1 - r.y;
+    }
     Reserve(texture, 6, c[0].a == 255 && c[1].a == 255 && c[2].a == 255 && c[3].a == 255);
     auto base = static_cast<uint32_t>(out_->vertices.size());
     const float u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.width, v1 = uv.y + uv.height;
@@ -176,7 +188,9 @@ void UiDrawListBuilder::AddImage(const Image& image, float alpha) {
     if (color.a <= 0) return;
     Rect rect = image.DrawRect(image.rectTransform()->ScreenRect());
     TextureRef texture;
-    if (image.sprite) texture = TextureRef::File(image.sprite->file, image.sprite);
+    if (image.sprite)
+        texture = image.sprite->bytes ? TextureRef::Encoded(image.sprite->bytes, image.sprite->path)
+                                      : TextureRef::File(image.sprite->file, image.sprite);
     if (image.type == Image::Type::Filled) {
         auto tris = FillGeometry::Filled(rect, {0, 0, 1, 1}, image.fillMethod, image.fillOrigin,
                                          image.clampedFillAmount(), image.fillClockwise);

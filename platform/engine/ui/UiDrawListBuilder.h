@@ -76,6 +76,7 @@ private:
     std::map<const Text*, TextCache> texts_;
     UiDrawList* out_ = nullptr;
     UiDrawList::Clip clip_;
+    bool snap_ = false;  // the canvas being drawn is pixel perfect
     UiDrawList::Element element_;
 };
 

@@ -19,6 +19,8 @@ constexpr Entry kShaders[] = {
     {"Legacy Shaders/Diffuse", 2000, B::Opaque, true, true},
     {"DepthMask", 1990, B::Opaque, true, false},
     {"Custom/ARShadow", 2450, B::Alpha, true, true},
+    {"Custom/EmisOp", 3000, B::Alpha, false, true},
+    {"Legacy Shaders/Self-Illumin/Diffuse", 2000, B::Opaque, true, true},
 };
 }  // namespace
 

@@ -14,6 +14,8 @@ class Material;
 //   "DepthMask"              depth only, no colour: hides what is behind it   queue 1990
 //   "Custom/ARShadow"        shadow catcher: _Color where light is blocked,
 //                            alpha blended over the camera picture            queue 2450
+//   "Custom/EmisOp"          _EmisMap unlit, alpha × _OpacityValue (fading out) queue 3000
+//   "Legacy Shaders/Self-Illumin/Diffuse"  Diffuse, glowing by _Illum's alpha   queue 2000
 //   "Hidden/ColorGrading"    the post pass (WorldDrawList::Grading)
 class ShaderTable {
 public:

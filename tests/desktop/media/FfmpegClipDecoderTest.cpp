@@ -1,11 +1,13 @@
-#include "platform/desktop/media/FfmpegClipDecoder.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/desktop/media/FfmpegClipDecoder.h"
 #include "tests/support/MediaFiles.h"
 
 namespace wl {
@@ -62,8 +64,8 @@ TEST(FfmpegClipDecoderTest, AnswersTheFrameStartingAtOrBeforeTheAskedTime) {
         double t;
         double frame;
     };
-    const Case cases[] = {{0, 0},      {0.05, 0},   {0.1, 0.1},  {0.99, 0.9},
-                          {1.95, 1.9}, {0.42, 0.4}, {5.0, 1.9},  {-1.0, 0}};
+    const Case cases[] = {{0, 0},      {0.05, 0},   {0.1, 0.1}, {0.99, 0.9},
+                          {1.95, 1.9}, {0.42, 0.4}, {5.0, 1.9}, {-1.0, 0}};
     FfmpegClipDecoder d;
     std::string error;
     ASSERT_TRUE(d.Open(kTenFps, error)) << error;
@@ -148,6 +150,51 @@ TEST(FfmpegClipDecoderTest, IndexAtTheEndOfTheFileOpensAlike) {
     ASSERT_TRUE(front.Open(kTenFps, error)) << error;
     ASSERT_TRUE(back.Open(SourcePath("tests/fixtures/clip-moov-at-end.mp4"), error)) << error;
     EXPECT_EQ(PixelsAt(front, 1.0), PixelsAt(back, 1.0));
+}
+
+}  // namespace
+}  // namespace wl
+
+namespace wl {
+namespace {
+
+std::shared_ptr<const std::vector<uint8_t>> BytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::make_shared<const std::vector<uint8_t>>(std::istreambuf_iterator<char>(in),
+                                                        std::istreambuf_iterator<char>());
+}
+
+// A bundle's video is decoded from its bytes: the same pictures and sound as from the file, and
+// bytes that are no video (cut, or not an MP4 at all) are refused with the clip's name.
+TEST(FfmpegClipDecoderMemoryTest, ClipsInMemoryDecodeAsFromTheirFile) {
+    FfmpegClipDecoder file({48000, 2}), memory({48000, 2});
+    std::string error;
+    ASSERT_TRUE(file.Open(kStartup, error)) << error;
+    ASSERT_TRUE(memory.Open("media/intro.mp4", BytesOf(kStartup), error)) << error;
+    EXPECT_EQ(memory.width(), file.width());
+    EXPECT_DOUBLE_EQ(memory.duration(), file.duration());
+    for (double t : {0.0, 1.2, 2.4, 0.3}) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(PixelsAt(memory, t), PixelsAt(file, t));
+    }
+    ASSERT_TRUE(memory.hasAudio());
+    file.WaitForAudio();
+    memory.WaitForAudio();
+    std::vector<float> a(2000), b(2000);
+    EXPECT_EQ(memory.ReadAudio(48000, a.data(), 1000), file.ReadAudio(48000, b.data(), 1000));
+    EXPECT_EQ(a, b);
+
+    auto whole = BytesOf(kStartup);
+    const std::vector<std::shared_ptr<const std::vector<uint8_t>>> bad = {
+        std::make_shared<const std::vector<uint8_t>>(whole->begin(), whole->begin() + 3000),
+        BytesOf(SourcePath("CMakeLists.txt")),
+        std::make_shared<const std::vector<uint8_t>>(),
+    };
+    for (const auto& bytes : bad) {
+        FfmpegClipDecoder d;
+        EXPECT_FALSE(d.Open("media/broken.mp4", bytes, error));
+        EXPECT_NE(error.find("media/broken.mp4"), std::string::npos) << error;
+    }
 }
 
 }  // namespace

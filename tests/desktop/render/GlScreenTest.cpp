@@ -247,6 +247,45 @@ TEST_F(GlScreenTest, PlayingVideoDrawsItsFramesIntoTheRenderTexture) {
     EXPECT_EQ(mixer.voiceCount(), 0u);
 }
 
+TEST_F(GlScreenTest, AVideoFitsWholeIntoATargetOfAnotherShapeBetweenBlackBars) {
+    MediaClasses::Register(Registry::Instance());
+    DesktopVideoOutput video(nullptr, true);
+    video.Install();
+    auto* raw = AddRect(AddCanvas("C"), "screen", {0, 0, 800, 600})->AddComponent<RawImage>();
+    raw->texture = "Full";
+    auto go = std::make_unique<GameObject>("player");
+    auto* player = go->AddComponent<VideoPlayer>();
+    player->clip = VideoClip::FromFile(test::SourcePath("assets/Videos/Startup.mp4"));
+    player->targetTexture = "Full";
+    player->targetWidth = 800;
+    player->targetHeight = 600;
+    player->aspectRatio = VideoPlayer::AspectRatio::FitInside;
+    scene->AddRoot(std::move(go));
+    Frames(3);
+    const RenderTextures::Entry* frame = video.textures().Get("Full");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->image.width, 800);
+    EXPECT_EQ(frame->image.height, 600);
+    // The 540 x 960 clip stands 600 high and about 338 wide in the middle.
+    auto texel = [&](int x, int y) {
+        const uint8_t* p = video.textures().Get("Full")->image.at(x, y);
+        return Pixel{p[0], p[1], p[2], p[3]};
+    };
+    EXPECT_EQ(texel(100, 300), (Pixel{0, 0, 0, 255}));
+    EXPECT_EQ(texel(700, 300), (Pixel{0, 0, 0, 255}));
+    int lit = 0;
+    for (int y = 0; y < 600; y += 10) lit += texel(400, y) != Pixel{0, 0, 0, 255};
+    EXPECT_GT(lit, 30) << "the picture fills the middle from top to bottom";
+    // A turned screen: the target takes its new size with the next frame.
+    player->targetWidth = 600;
+    player->targetHeight = 800;
+    Frames(1);
+    EXPECT_EQ(video.textures().Get("Full")->image.width, 600);
+    EXPECT_EQ(video.textures().Get("Full")->image.height, 800);
+    Engine::Instance().Reset();
+    scene = nullptr;
+}
+
 // The whole road of the world: scene components, the engine's world draw list, the GL world
 // pass, the interface over it.
 TEST_F(GlScreenTest, SceneCameraDrawsItsMeshesWithTheInterfaceOverThem) {

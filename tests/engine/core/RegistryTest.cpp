@@ -20,11 +20,16 @@ public:
     virtual float Area() const = 0;
     void Grow(int n) { sides += n; }
     void Rename(const std::string& s) { label = s; }
+    void Hold(Object* o) {
+        auto* go = dynamic_cast<GameObject*>(o);
+        calls.push_back("Hold:" + (go ? go->name : std::string("null")));
+    }
     static void Register(Registry& r) {
         r.Class<Shape>()
             .Field("label", &Shape::label)
             .Field("sides", &Shape::sides)
             .Op("Draw", &Shape::Draw)
+            .Op("Hold", &Shape::Hold)
             .Op("Grow", &Shape::Grow)
             .Op("Rename", &Shape::Rename);
     }
@@ -177,6 +182,27 @@ TEST_F(RegistryTest, ComponentByNameFindsItByAnyBaseAsGetComponentDoes) {
     EXPECT_EQ(b->GetComponent<Ring>()->calls, (std::vector<std::string>{"Circle.Draw"}));
 }
 
+TEST_F(RegistryTest, AButtonHandsAnObjectArgumentThatTurnsNullWhenItDies) {
+    auto built = SceneLoader::Build(nlohmann::json::parse(R"([
+        {"name": "Key", "components": [{"type": "Ring"}, {"type": "Button", "fields": {"onClick": [
+            {"target": "Pad", "component": "Ring", "op": "Hold", "arg": {"ref": "Key"}}]}}]},
+        {"name": "Pad", "components": [{"type": "Ring"}]}])"),
+                                    "case");
+    ASSERT_TRUE(built.errors.empty()) << built.errors.front();
+    GameObject* key = scene->AddRoot(std::move(built.roots[0]));
+    GameObject* pad = scene->AddRoot(std::move(built.roots[1]));
+    auto* button = key->GetComponent<Button>();
+    button->onClick.Invoke();
+    auto& calls = pad->GetComponent<Ring>()->calls;
+    EXPECT_EQ(calls, (std::vector<std::string>{"Hold:Key"}));
+    // The button outlives its argument here only because it is invoked by hand.
+    ActionList list = button->onClick;
+    Destroy(key);
+    Frames(1);
+    list.Invoke();
+    EXPECT_EQ(calls, (std::vector<std::string>{"Hold:Key", "Hold:null"}));
+}
+
 TEST_F(RegistryTest, MissingNamesAreErrorsThatNameThem) {
     struct Case {
         const char* json;
@@ -186,7 +212,7 @@ TEST_F(RegistryTest, MissingNamesAreErrorsThatNameThem) {
         {R"([{"name": "A", "components": [{"type": "Probe", "fields": {"colour": 1}}]}])",
          "Probe has no field 'colour'"},
         {R"([{"name": "A", "components": [{"type": "Probe", "fields": {"count": "x"}}]}])",
-         "field 'count' expects a number"},
+         "field 'count' expects an integer"},
         {R"([{"name": "A", "components": [{"type": "Probe", "fields": {"other": "Ghost"}}]}])",
          "no object 'Ghost'"},
         {R"([{"name": "S", "components": [{"type": "Square"}]}])", "unknown class 'Square'"},

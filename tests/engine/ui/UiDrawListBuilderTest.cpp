@@ -277,6 +277,25 @@ TEST_F(UiDrawListBuilderTest, RawImageShowsItsNamedTextureOnceItHasAPicture) {
     EXPECT_FLOAT_EQ(V(e, 1).v, 0.75f);  // bottom-right
 }
 
+TEST_F(UiDrawListBuilderTest, APixelPerfectCanvasPutsItsRectanglesOnWholePixels) {
+    for (bool perfect : {false, true}) {
+        SCOPED_TRACE(perfect);
+        scene->DestroyAll();
+        GameObject* c = AddCanvas("C");
+        c->GetComponent<Canvas>()->pixelPerfect = perfect;
+        AddImage(c, "img", {10.3f, 20.6f, 99.5f, 50.2f}, {1, 1, 1, 1});
+        Build();
+        ASSERT_EQ(list_.elements.size(), 1u);
+        const Element& e = list_.elements[0];
+        const float want[2][4] = {{10.3f, 20.6f, 109.8f, 70.8f}, {10, 21, 110, 71}};
+        const auto& w = want[perfect ? 1 : 0];
+        EXPECT_FLOAT_EQ(V(e, 0).x, w[0]);
+        EXPECT_FLOAT_EQ(V(e, 0).y, w[1]);
+        EXPECT_FLOAT_EQ(V(e, 2).x, w[2]);
+        EXPECT_FLOAT_EQ(V(e, 2).y, w[3]);
+    }
+}
+
 TEST_F(UiDrawListBuilderTest, WithoutShapingTextIsLeftOut) {
     UiDrawListBuilder bare;
     auto* text = AddRect(AddCanvas("C"), "label", {0, 0, 100, 100})->AddComponent<Text>();

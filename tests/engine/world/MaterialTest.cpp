@@ -49,6 +49,8 @@ TEST(MaterialTest, ShadersBringTheirQueueBlendAndDepthState) {
         {"Unlit/Transparent", 3000, B::Alpha, false, true, true},
         {"DepthMask", 1990, B::Opaque, true, false, false},
         {"Custom/ARShadow", 2450, B::Alpha, true, true, false},
+        {"Custom/EmisOp", 3000, B::Alpha, false, true, true},
+        {"Legacy Shaders/Self-Illumin/Diffuse", 2000, B::Opaque, true, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shader);
@@ -65,7 +67,7 @@ TEST(MaterialTest, ShadersBringTheirQueueBlendAndDepthState) {
     }
     Material own;
     own.renderQueue = 2100;
-    ASSERT_TRUE(own.SetShader("Custom/EmisOp"));  // not in the table: state stays
+    ASSERT_TRUE(own.SetShader("Custom/Sparkle"));  // not in the table: state stays
     EXPECT_EQ(own.renderQueue, 2100);
 }
 

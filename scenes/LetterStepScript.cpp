@@ -1,0 +1,76 @@
+#include "scenes/LetterStepScript.h"
+
+#include "platform/engine/anim/Animator.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Registry.h"
+#include "platform/engine/ui/Text.h"
+#include "scenes/LetterMarks.h"
+#include "scenes/StoryHint.h"
+#include "scenes/StoryInput.h"
+
+namespace wl {
+
+LetterStepScript::~LetterStepScript() = default;
+
+void LetterStepScript::Start() {
+    bTouchEnable = false;
+    animator = StoryInput::FirstAnimator(gameObject());
+    if (canvasTouchGesture) gestureLable = StoryHint::Prepare(canvasTouchGesture);
+}
+
+void LetterStepScript::ArmLetters(const std::string& word) {
+    letters = word;
+    bCheckLetters.assign(word.size(), false);
+    SetNext(false);
+    bTouchEnable = true;
+}
+
+void LetterStepScript::LetterHit(GameObject* hit) {
+    SetCheck(hit->name);
+    StoryInput::PlaySound(hit);
+}
+
+void LetterStepScript::CompleteStep(GameObject* hit) {
+    StoryInput::PlaySound(hit);
+    StoryHint::Hide(canvasTouchGesture);
+    SetNext(true);
+    bTouchEnable = false;
+}
+
+void LetterStepScript::SetCheck(const std::string& name) {
+    LetterMarks::Mark(letters, name, bCheckLetters);
+    Invoke("Check", kCheckDelay);
+}
+
+void LetterStepScript::Check() {
+    if (!LetterMarks::AllMarked(bCheckLetters)) return;
+    Log::Info("Check(ok)");
+    bTouchEnable = false;
+    Invoke("Next", kNextDelay);
+    StoryHint::Hide(canvasTouchGesture);
+}
+
+void LetterStepScript::ResetCheck() { LetterMarks::Clear(bCheckLetters); }
+
+void LetterStepScript::Next() {
+    LetterMarks::Clear(bCheckLetters);
+    SetNext(true);
+}
+
+void LetterStepScript::SetNext(bool value) { StoryInput::SetNext(animator.Get(), value); }
+
+void LetterStepScript::Register(Registry& r) {
+    r.Class<LetterStepScript>()
+        .Field("canvasTouchGesture", &LetterStepScript::canvasTouchGesture)
+        .Field("gestureLable", &LetterStepScript::gestureLable)
+        .Field("bTouchEnable", &LetterStepScript::bTouchEnable)
+        .Field("_mode", &LetterStepScript::_mode)
+        .Field("letters", &LetterStepScript::letters)
+        .Op("SetCheck", &LetterStepScript::SetCheck)
+        .Op("Check", &LetterStepScript::Check)
+        .Op("ResetCheck", &LetterStepScript::ResetCheck)
+        .Op("Next", &LetterStepScript::Next);
+}
+
+}  // namespace wl

@@ -1,0 +1,35 @@
+#include "scenes/StoryScripts.h"
+
+#include "scenes/BaseScript.h"
+#include "scenes/Bike.h"
+#include "scenes/Cabin.h"
+#include "scenes/ContentBase.h"
+#include "scenes/Frog.h"
+#include "scenes/LetterTracing.h"
+#include "scenes/Map.h"
+#include "scenes/MoiveBase.h"
+#include "scenes/Phone.h"
+#include "scenes/Pie.h"
+#include "scenes/Shark.h"
+#include "scenes/Shoe.h"
+#include "scenes/Tiger.h"
+
+namespace wl {
+
+void StoryScripts::Register(Registry& r) {
+    BaseScript::Register(r);
+    ContentBase::Register(r);
+    MoiveBase::Register(r);
+    LetterTracing::Register(r);
+    Shark::Register(r);
+    Shoe::Register(r);
+    Tiger::Register(r);
+    Frog::Register(r);
+    Pie::Register(r);
+    Phone::Register(r);
+    Bike::Register(r);
+    Cabin::Register(r);
+    Map::Register(r);
+}
+
+}  // namespace wl
