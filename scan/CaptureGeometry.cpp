@@ -16,7 +16,7 @@ CaptureGeometry CaptureGeometry::For(bool handwriting, int screenWidth, int scre
     const int side = std::max(screenWidth, screenHeight);
     g.width = screenWidth;
     g.height = screenHeight;
-    // Integer division truncates toward zero, as the centring is specified.
+    // Integer division: an odd difference leaves the extra pixel on the far side.
     g.destX = (side - screenWidth) / 2;
     g.destY = (side - screenHeight) / 2;
     g.bufferWidth = side;

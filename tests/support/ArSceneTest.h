@@ -18,10 +18,10 @@
 
 namespace wl::test {
 
-// The AR scene ("Story") on one simulated device of the built-in profiles (phone, pad, maker-phone): its
-// real desktop services (settings, permissions, the AR simulation, the Java bridge with its
-// recognisers, the JPEG encoder) and the app's assets. Nothing draws unless a test installs a
-// screen.
+// The AR scene ("Story") on one simulated device of the built-in profiles (phone, pad,
+// maker-phone): its real desktop services (settings, permissions, the AR simulation, the Java
+// bridge with its recognisers, the JPEG encoder) and the app's assets. Nothing draws unless a
+// test installs a screen.
 class ArSceneTest : public ShellSceneTest {
 protected:
     void SetUp() override {
