@@ -1,5 +1,7 @@
 #include "app/AppState.h"
 
+#include "ads/AdGate.h"
+#include "ads/AdSettings.h"
 #include "content/ContentsManager.h"
 #include "content/ResManager.h"
 #include "dialogue/AudioVisualization.h"
@@ -11,6 +13,8 @@ void AppState::ResetAll() {
     Global::ResetToDefaults();
     ResManager::ResetClassState();
     ContentsManager::ResetClassState();
+    AdSettings::ResetToDefaults();
+    AdGate::ResetClock();
     AudioVisualization::ResetClassState();
 }
 

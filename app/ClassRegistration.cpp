@@ -1,5 +1,6 @@
 #include "app/ClassRegistration.h"
 
+#include "ads/AdController.h"
 #include "content/CurrentStoryContent.h"
 #include "content/StoryScrollViewCell.h"
 #include "content/StorySelectScenePad.h"
@@ -42,6 +43,7 @@
 #include "scan/ScanPanel.h"
 #include "scan/SessionComponent.h"
 #include "scan/WorldARController.h"
+#include "scenes/DemoEventLog.h"
 #include "scenes/SceneEffects.h"
 #include "scenes/StoryScripts.h"
 
@@ -91,7 +93,9 @@ void ClassRegistration::RegisterAll() {
     WorldARController::Register(r);
     SessionComponent::Register(r);
     SceneEffects::Register(r);
+    DemoEventLog::Register(r);
     StoryScripts::Register(r);
+    AdController::Register(r);
     VertexColorCycler::Register(r);
     AudioVisualization::Register(r);
     DialogueSystem::Register(r);

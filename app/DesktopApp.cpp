@@ -18,6 +18,7 @@
 #include "platform/desktop/device/RecogniserComponent.h"
 #include "platform/desktop/device/DesktopScreen.h"
 #include "platform/desktop/device/DeviceProfile.h"
+#include "platform/desktop/script/AdScriptCommands.h"
 #include "platform/desktop/script/ArScriptCommands.h"
 #include "platform/desktop/script/InputScriptCommands.h"
 #include "platform/desktop/script/PermissionScriptCommands.h"
@@ -205,6 +206,7 @@ int DesktopApp::RunScript() {
         return services_ ? &services_->recognition() : nullptr;
     });
     ArScriptCommands::Install(runner, [this] { return services_ ? &services_->ar() : nullptr; });
+    AdScriptCommands::Install(runner, [this] { return services_ ? &services_->ads() : nullptr; });
     SpeechScriptCommands::Install(
         runner,
         {[this] { return services_ ? &services_->microphone() : nullptr; },

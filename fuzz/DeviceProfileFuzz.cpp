@@ -1,11 +1,12 @@
-// Device profiles (the permission answers and the AR world read from them) from arbitrary
-// JSON text.
+// Device profiles (the permission answers, the AR world and the ad outcomes read from them)
+// from arbitrary JSON text.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 
+#include "platform/desktop/ads/AdOutcomes.h"
 #include "platform/desktop/ar/ArWorld.h"
 #include "platform/desktop/device/DesktopPermissions.h"
 #include "platform/desktop/device/DeviceProfile.h"
@@ -35,6 +36,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     if (std::fabs(b.x) > s.x / 2 * 1.0001f || std::fabs(b.y) > s.y / 2 * 1.0001f)
                         __builtin_trap();
             }
+        // An accepted "ads" block answers only what its keys take.
+        if (auto ads = doc.find("ads"); ads != doc.end()) {
+            wl::AdOutcomes outcomes;
+            std::string error;
+            if (outcomes.SetAll(*ads, error)) {
+                for (const char* key : {"init", "load", "type", "download", "reward"})
+                    for (int i = 0; i < 3; ++i)
+                        if (outcomes.Take(key).empty()) __builtin_trap();
+            } else if (error.empty()) {
+                __builtin_trap();
+            }
+        }
     } catch (const std::runtime_error&) {
         // A profile that does not fit is refused with a message: the expected outcome.
     }

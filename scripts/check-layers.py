@@ -32,8 +32,9 @@ DESKTOP = {
     "bundle": [],
     "media": ["render"],
     "ar": ["render", "media"],
-    "device": ["render", "media", "net", "ar", "bundle"],
-    "script": ["render", "media", "net", "ar", "device", "bundle"],
+    "ads": [],
+    "device": ["render", "media", "net", "ar", "bundle", "ads"],
+    "script": ["render", "media", "net", "ar", "device", "bundle", "ads"],
 }
 DESKTOP_ONLY_HEADERS = re.compile(
     r"^(SDL|curl/|microhttpd|ft2build|freetype|hb|harfbuzz|png|turbojpeg|jpeglib|libav|libsw|"

@@ -6,6 +6,10 @@
 
 #include "platform/engine/core/Log.h"
 #include "platform/engine/runtime/Engine.h"
+#include "tools/BundleInspectVerb.h"
+#include "tools/BundlePackVerb.h"
+#include "tools/BundlePreviewVerb.h"
+#include "tools/BundleValidateVerb.h"
 #include "tools/CrcVerb.h"
 #include "tools/ManifestBuildVerb.h"
 #include "tools/ManifestMergeVerb.h"
@@ -35,6 +39,10 @@ int main(int argc, char** argv) {
     verbs.push_back(std::make_unique<wl::ManifestMergeVerb>());
     verbs.push_back(std::make_unique<wl::ServeVerb>());
     verbs.push_back(std::make_unique<wl::PinyinVerb>());
+    verbs.push_back(std::make_unique<wl::BundlePackVerb>());
+    verbs.push_back(std::make_unique<wl::BundleInspectVerb>());
+    verbs.push_back(std::make_unique<wl::BundleValidateVerb>());
+    verbs.push_back(std::make_unique<wl::BundlePreviewVerb>());
 
     const std::vector<std::string> words(argv + 1, argv + argc);
     if (words.empty()) {
@@ -58,10 +66,12 @@ int main(int argc, char** argv) {
         return v->Run({words.begin() + static_cast<long>(name.size()), words.end()}, std::cout,
                       std::cerr);
     }
-    if (words[0] == "manifest") {
+    if (words[0] == "manifest" || words[0] == "bundle") {
         const bool help = words.size() == 2 && (words[1] == "--help" || words[1] == "-h");
         (help ? std::cout : std::cerr)
-            << "usage: wordlark-content manifest build|merge ... (--help on each)\n";
+            << "usage: wordlark-content "
+            << (words[0] == "manifest" ? "manifest build|merge" : "bundle pack|inspect|validate|preview")
+            << " ... (--help on each)\n";
         return help ? wl::Verb::kOk : wl::Verb::kBadInput;
     }
     std::cerr << "unknown verb: " << words[0] << "\n";

@@ -13,6 +13,7 @@ MakerArEngine* Services::makerAr = nullptr;
 ArCamera* Services::arCamera = nullptr;
 Microphone* Services::microphone = nullptr;
 JavaBridge* Services::java = nullptr;
+AdSdk* Services::ads = nullptr;
 JpegEncoder* Services::jpeg = nullptr;
 ScreenRecorder* Services::recorder = nullptr;
 }  // namespace wl

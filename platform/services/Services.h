@@ -14,6 +14,7 @@ class MakerArEngine;
 class ArCamera;
 class Microphone;
 class JavaBridge;
+class AdSdk;
 class JpegEncoder;
 class ScreenRecorder;
 
@@ -34,6 +35,7 @@ struct Services {
     static ArCamera* arCamera;
     static Microphone* microphone;
     static JavaBridge* java;
+    static AdSdk* ads;
     static JpegEncoder* jpeg;
     static ScreenRecorder* recorder;
 };

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/desktop/ads/DesktopNativeAdManager.h"
+#include "platform/desktop/ads/DesktopSplashAdManager.h"
 #include "platform/desktop/device/DesktopActivity.h"
 #include "platform/desktop/device/DesktopAlphabetDetector.h"
 #include "platform/desktop/device/DesktopJavaBridge.h"
@@ -10,6 +12,7 @@
 #include "platform/desktop/device/DesktopMediaStore.h"
 #include "platform/desktop/device/DesktopOcrUtils.h"
 #include "platform/desktop/device/DesktopVoiceUtils.h"
+#include "platform/services/ads/AdSdk.h"
 
 namespace wl {
 namespace {
@@ -36,6 +39,9 @@ void DesktopJavaClasses::Register(DesktopJavaBridge& bridge, const Context& cont
     if (!env) env = [](const char* name) -> const char* { return std::getenv(name); };
     bridge.RegisterClass(DesktopMediaStore::kClass, Plain<DesktopMediaStore>(env));
     DesktopVoiceUtils::Register(bridge, context.microphone, context.voiceScript);
+    // The ad SDK's two managers are reached through their classes' static methods.
+    bridge.RegisterStatics(AdSdk::kSplashAdManagerClass, std::make_shared<DesktopSplashAdManager>());
+    bridge.RegisterStatics(AdSdk::kNativeAdManagerClass, std::make_shared<DesktopNativeAdManager>());
 }
 
 }  // namespace wl

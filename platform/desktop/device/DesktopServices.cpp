@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/desktop/ads/DesktopAdSdk.h"
 #include "platform/desktop/ar/ArSimulation.h"
 #include "platform/desktop/bundle/ZipArchiveReader.h"
 #include "platform/desktop/net/CurlHttpClient.h"
@@ -40,6 +41,18 @@ MicrophoneSource MicrophoneOf(const DeviceProfile& profile) {
     return source;
 }
 
+// The ad SDK with the sample content's house ads, answering as the profile's "ads" says.
+std::shared_ptr<DesktopAdSdk> AdsOf(const DeviceProfile& profile, JavaBridge& ui,
+                                    const std::string& root) {
+    auto ads = std::make_shared<DesktopAdSdk>(
+        ui, DesktopAdSdk::Options{root + "/samples/ads", profile.SystemLanguage()});
+    auto it = profile.Raw().find("ads");
+    std::string error;
+    if (it != profile.Raw().end() && !ads->outcomes().SetAll(*it, error))
+        throw std::runtime_error("device profile " + profile.Name() + ": " + error);
+    return ads;
+}
+
 }  // namespace
 
 DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string& dataDir,
@@ -56,6 +69,7 @@ DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string
       microphone_(std::make_unique<DesktopMicrophone>(MicrophoneOf(profile))),
       voiceScript_(std::make_unique<VoiceScript>()),
       java_(std::make_unique<DesktopJavaBridge>()),
+      ads_(AdsOf(profile, *java_, root)),
       jpeg_(std::make_unique<TurboJpegEncoder>()),
       recorder_(std::make_unique<DesktopScreenRecorder>()),
       ar_(std::make_unique<ArSimulation>(profile.Ar(),
@@ -80,6 +94,7 @@ DesktopServices::DesktopServices(const DeviceProfile& profile, const std::string
     ArchiveReader::Install(std::make_shared<ZipArchiveReader>());
     Services::microphone = microphone_.get();
     Services::java = java_.get();
+    Services::ads = ads_.get();
     Services::jpeg = jpeg_.get();
     Services::recorder = recorder_.get();
     // What a killed or crashed run was writing; another running instance keeps its own.
@@ -101,6 +116,7 @@ DesktopServices::~DesktopServices() {
     ArchiveReader::Install(nullptr);
     Services::microphone = nullptr;
     Services::java = nullptr;
+    Services::ads = nullptr;
     Services::jpeg = nullptr;
     Services::recorder = nullptr;
 }

@@ -16,6 +16,7 @@ class ArSimulation;
 class DesktopMicrophone;
 class VoiceScript;
 class DesktopJavaBridge;
+class DesktopAdSdk;
 class ScriptedRecognition;
 class TurboJpegEncoder;
 class DesktopScreenRecorder;
@@ -40,6 +41,8 @@ public:
     VoiceScript& voiceScript() { return *voiceScript_; }
     // Where desktop components are registered by Java class name (DesktopJavaClasses).
     DesktopJavaBridge& java() { return *java_; }
+    // The ad SDK's stand-in, with the house ads of the sample content.
+    DesktopAdSdk& ads() { return *ads_; }
     // The answers a run's script queues for the recognisers.
     ScriptedRecognition& recognition() { return *recognition_; }
 
@@ -55,6 +58,7 @@ private:
     std::unique_ptr<DesktopMicrophone> microphone_;
     std::unique_ptr<VoiceScript> voiceScript_;
     std::unique_ptr<DesktopJavaBridge> java_;
+    std::shared_ptr<DesktopAdSdk> ads_;  // its ads hold it weakly
     std::unique_ptr<TurboJpegEncoder> jpeg_;
     std::unique_ptr<DesktopScreenRecorder> recorder_;
     std::unique_ptr<ArSimulation> ar_;

@@ -1,5 +1,7 @@
 #include "platform/engine/bundle/BundleAssets.h"
 
+#include <algorithm>
+
 #include "platform/engine/anim/AnimationClipJson.h"
 #include "platform/engine/anim/AnimatorController.h"
 #include "platform/engine/anim/AnimatorControllerJson.h"
@@ -46,13 +48,38 @@ std::shared_ptr<const AnimationClip> BundleAssets::Clip(const std::string& name)
     return std::static_pointer_cast<AnimationClip>(it->second.value);
 }
 
+// A clip written out, or a glTF model's animation ("base") with what the rest adds: events
+// (a model file has none), curves, and "loop".
+Result<AnimationClip> BundleAssets::ReadClip(const BundleDocument::Asset& a) const {
+    const auto base = a.value.is_object() ? a.value.find("base") : a.value.end();
+    if (!a.value.is_object() || base == a.value.end()) return AnimationClipJson::Read(a.value, a.name);
+    if (!base->is_string() || SplitInside(base->get<std::string>()).first.empty())
+        return Failure("\"base\" must name a glTF model's animation (\"media/shark.gltf#Swim\")");
+    const std::string baseName = base->get<std::string>();
+    std::shared_ptr<const AnimationClip> from = Clip(baseName);
+    if (!from) return Failure("no glTF animation '" + baseName.substr(0, 256) + "'");
+    nlohmann::json rest = a.value;
+    rest.erase("base");
+    auto added = AnimationClipJson::Read(rest, a.name);
+    if (!added) return added;
+    AnimationClip clip = *from;
+    clip.name = a.name;
+    if (rest.contains("loop")) clip.loop = added->loop;
+    if (rest.contains("length")) clip.length = added->length;
+    for (auto& c : added->curves) clip.curves.push_back(std::move(c));
+    for (auto& e : added->events) clip.events.push_back(std::move(e));
+    std::stable_sort(clip.events.begin(), clip.events.end(),
+                     [](const AnimationEvent& x, const AnimationEvent& y) { return x.time < y.time; });
+    return clip;
+}
+
 void BundleAssets::PrepareAsset(const BundleDocument::Asset& a,
                                 std::vector<std::string>& problems) {
     using Kind = BundleDocument::Kind;
     const std::string what = "asset '" + a.name + "': ";
     switch (a.kind) {
         case Kind::Clip: {
-            auto clip = AnimationClipJson::Read(a.value, a.name);
+            auto clip = ReadClip(a);
             if (!clip)
                 problems.push_back(what + clip.error());
             else

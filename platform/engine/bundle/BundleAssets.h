@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/anim/AnimationClip.h"
 #include "platform/engine/bundle/BundleContents.h"
 #include "platform/engine/core/AssetSource.h"
 #include "platform/engine/core/Result.h"
@@ -13,7 +14,6 @@
 
 namespace wl {
 
-struct AnimationClip;
 
 // A loaded bundle's assets on the main thread: the named assets made from the document
 // (materials, controllers, clips), the model trees kept for building, and the resources made
@@ -54,6 +54,7 @@ private:
     // "media/shark.gltf#Body": the model entry and the name inside it; empty without a '#'.
     static std::pair<std::string, std::string> SplitInside(const std::string& name);
     std::shared_ptr<void> MeshOf(const std::string& name, std::string& error);
+    Result<AnimationClip> ReadClip(const BundleDocument::Asset& a) const;
     void PrepareAsset(const BundleDocument::Asset& a, std::vector<std::string>& problems);
     void PrepareModel(const BundleDocument::Asset& a, std::vector<std::string>& problems);
     std::string source_;

@@ -35,7 +35,8 @@ namespace wl {
 // built-in resource (assets/), and one found nowhere is an error. Material textures name
 // pictures the same way. Inside a glTF model, "media/shark.gltf#Body" names its mesh "Body" (a
 // MeshCollider's or MeshFilter's mesh, primitives joined) and "media/shark.gltf#Swim" its
-// animation "Swim" (a controller state's clip).
+// animation "Swim" (a controller state's clip). A clip asset {"base": "media/shark.gltf#Swim",
+// "events": [...]} is that animation with the events (and curves, "loop", "length") it adds.
 //
 // Bundles are data, never code: every class, field and operation they name must be registered,
 // keys the format does not know, duplicate keys and built-in prefabs are errors, and each of

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 
 #include "platform/engine/bundle/AssetBundle.h"
@@ -145,6 +146,52 @@ TEST_F(BundleModelTest, BrokenModelReferencesFailTheLoad) {
         auto request = Load("/data/shark");
         EXPECT_EQ(request->assetBundle, nullptr);
         EXPECT_NE(request->error.find(c.reason), std::string::npos) << request->error;
+    }
+}
+
+// A model file's animation has no events: a clip asset takes it as its base and adds them.
+TEST_F(BundleModelTest, ClipAssetsAddEventsToAModelsAnimation) {
+    struct Case {
+        const char* what;
+        const char* clip;
+        const char* error;  // empty: loads
+    };
+    const std::vector<Case> cases = {
+        {"events added", R"({"base": "models/fin.gltf#Wave", "loop": true,
+           "events": [{"time": 0.2, "function": "Say", "text": "wave"}]})", ""},
+        {"animation the model lacks", R"({"base": "models/fin.gltf#Dive", "events": []})",
+         "no glTF animation 'models/fin.gltf#Dive'"},
+        {"base that is no model's", R"({"base": "Wave"})", "\"base\" must name"},
+        {"bad event", R"({"base": "models/fin.gltf#Wave", "events": [{"time": 0.2}]})",
+         "asset 'FinWave': "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BundleFixture f = BundleFixture::Story();
+        AddFinModel(f);
+        f.Model()["children"].push_back(nlohmann::json::parse(R"({
+            "gltf": "models/fin.gltf", "name": "FinModel",
+            "components": [{"type": "Animator", "fields": {"controller": "FinAnim"}},
+                           {"type": "Probe", "fields": {"tag": "fin"}}]})"));
+        f.document["assets"]["FinWave"] = {{"clip", nlohmann::json::parse(c.clip)}};
+        f.document["assets"]["FinAnim"] = nlohmann::json::parse(
+            R"({"controller": {"states": [{"name": "Wave", "clip": "FinWave"}]}})");
+        reader->files["/data/shark"] = f.Files();
+        Probe::Journal().clear();
+        auto request = Load("/data/shark");
+        if (*c.error) {
+            EXPECT_EQ(request->assetBundle, nullptr);
+            EXPECT_NE(request->error.find(c.error), std::string::npos) << request->error;
+            continue;
+        }
+        ASSERT_NE(request->assetBundle, nullptr) << request->error;
+        GameObject* shark = AssetBundle::Instantiate(request->assetBundle->LoadAsset("shark"));
+        ASSERT_NE(shark, nullptr);
+        Frames(31);
+        EXPECT_GT(shark->Find("FinModel/Fin")->transform()->localPosition.y, 0.5f)
+            << "the model's own curves still play";
+        EXPECT_EQ(std::count(Probe::Journal().begin(), Probe::Journal().end(), "fin:Say wave"), 1);
+        EXPECT_FALSE(Logged("E "));
     }
 }
 
