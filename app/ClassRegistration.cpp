@@ -37,6 +37,12 @@
 #include "shell/SettingPanel.h"
 #include "shell/Zoom.h"
 #include "scan/EnglishWordUtils.h"
+#include "scan/MainPanel.h"
+#include "scan/PlatformManager.h"
+#include "scan/ScanEffect.h"
+#include "scan/ScanPanel.h"
+#include "scan/SessionComponent.h"
+#include "scan/WorldARController.h"
 #include "scenes/DemoEventLog.h"
 #include "scenes/SceneEffects.h"
 #include "scenes/StoryScripts.h"
@@ -80,6 +86,12 @@ void ClassRegistration::RegisterAll() {
     ResourceServer::Register(r);
     ContentsManager::Register(r);
     EnglishWordUtils::Register(r);
+    MainPanel::Register(r);
+    ScanPanel::Register(r);
+    ScanEffect::Register(r);
+    PlatformManager::Register(r);
+    WorldARController::Register(r);
+    SessionComponent::Register(r);
     SceneEffects::Register(r);
     DemoEventLog::Register(r);
     StoryScripts::Register(r);

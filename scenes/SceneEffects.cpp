@@ -2,9 +2,11 @@
 
 #include "scenes/DepthMask.h"
 #include "scenes/PicAnimator.h"
+#include "scenes/SeaSurface.h"
 #include "scenes/Shadow.h"
 #include "scenes/TimerDestroy.h"
 #include "scenes/VideoImageCtrl.h"
+#include "scenes/Water.h"
 #include "scenes/fly.h"
 
 namespace wl {
@@ -16,6 +18,8 @@ void SceneEffects::Register(Registry& r) {
     PicAnimator::Register(r);
     VideoImageCtrl::Register(r);
     fly::Register(r);
+    Water::Register(r);
+    SeaSurface::Register(r);
 }
 
 }  // namespace wl

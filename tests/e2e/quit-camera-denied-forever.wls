@@ -2,6 +2,8 @@
 # coming back to the app returns to the recorded scene without another tap.
 # args: --profile phone
 until-scene SelectStoryPhone 10
+# the AR scene shows the story that selection chose
+set-setting STORY_NAME_KEY text shark
 load-scene Story
 until-scene Story 2
 deny-forever android.permission.CAMERA

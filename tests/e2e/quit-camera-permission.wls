@@ -2,6 +2,8 @@
 # asks once more without leaving, and once granted OK returns to the recorded scene.
 # args: --profile phone
 until-scene SelectStoryPhone 10
+# the AR scene shows the story that selection chose
+set-setting STORY_NAME_KEY text shark
 load-scene Story
 until-scene Story 2
 deny android.permission.CAMERA

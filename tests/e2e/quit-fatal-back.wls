@@ -2,6 +2,8 @@
 # Coming back from the background with the camera held still returns to the recorded scene.
 # args: --profile phone
 until-scene SelectStoryPhone 10
+# the AR scene shows the story that selection chose
+set-setting STORY_NAME_KEY text shark
 load-scene Story
 until-scene Story 2
 system-message 0 "你的设备不支持AR功能，\"Storylark\"无法正常使用"

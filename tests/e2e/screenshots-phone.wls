@@ -40,6 +40,8 @@ screenshot phone-downloading
 until-log "校验成功" 30
 frames 2
 expect-text buttonPlayOrDownload "开始"
+# the AR scene shows the story that selection chose
+set-setting STORY_NAME_KEY text shark
 load-scene Story
 until-scene Story 2
 system-message 1 "\"Wordlark\"需要获取\"相机\"权限才能正常使用，请在\"Wordlark\"权限中开启\"相机\"权限。"

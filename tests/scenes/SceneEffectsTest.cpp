@@ -22,6 +22,7 @@
 #include "scenes/PicAnimator.h"
 #include "scenes/SceneEffects.h"
 #include "scenes/VideoImageCtrl.h"
+#include "scenes/Water.h"
 #include "tests/support/EngineTestSupport.h"
 
 namespace wl {
@@ -133,6 +134,37 @@ TEST_F(SceneEffectsTest, PicAnimatorShowsPictureZeroFirstAndLoopsEveryQuarterSec
         if (index() != seen.back()) seen.push_back(index());
     }
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 0, 1, 2, 3, 0, 1}));
+}
+
+TEST_F(SceneEffectsTest, WaterAndSeaSurfaceShowTheSecondPictureFirstAndWrap) {
+    for (const char* type : {"Water", "SeaSurface"}) {
+        SCOPED_TRACE(type);
+        Load(nlohmann::json::array(
+            {{{"name", "Sea"},
+              {"components", {{{"type", "MeshRenderer"}}, {{"type", type}}}}}}));
+        GameObject* go = scene->Find("Sea");
+        auto* water = static_cast<Water*>(go->GetComponentByName(type));
+        ASSERT_NE(water, nullptr);
+        for (int i = 0; i < 3; ++i) {
+            auto pic = std::make_shared<Sprite>();
+            pic->file = "/pictures/wave" + std::to_string(i) + ".png";
+            water->texs.push_back(pic);
+        }
+        auto shown = [&] {
+            auto m = go->GetComponent<MeshRenderer>()->drawnMaterial();
+            const std::string& f = m->mainTexture().name;
+            return f.empty() ? -1 : f[f.size() - 5] - '0';
+        };
+        Frames(1);
+        const double start = Time::time();
+        std::vector<int> seen{shown()};
+        while (Time::time() < start + 0.2) {
+            Frames(1);
+            if (shown() != seen.back()) seen.push_back(shown());
+        }
+        // 25 a second: five pictures in 0.2 s after the first.
+        EXPECT_EQ(seen, (std::vector<int>{1, 2, 0, 1, 2, 0}));
+    }
 }
 
 TEST_F(SceneEffectsTest, VideoImageFitsTheScreenAndShowsAfterAMoment) {

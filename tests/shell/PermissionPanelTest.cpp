@@ -14,6 +14,7 @@ protected:
     void ShowPanel(A answer) {
         Answer(answer);
         LoadAppScene("Story");
+        Frames(1);  // the scan controller starts, hiding its panels
         ASSERT_NE(Find(kPanel), nullptr);
         EXPECT_FALSE(Active(kPanel)) << "hidden until the scan controller shows it";
         Find(kPanel)->SetActive(true);

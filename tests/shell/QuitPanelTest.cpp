@@ -19,6 +19,7 @@ protected:
         store->SetInt("SYSTEM_MESSAGE_TYPE", type);
         store->SetString("SYSTEM_MESSAGE", text);
         Global::activedSceneName = "Story";
+        store->SetString("STORY_NAME_KEY", "shark");  // the story the AR scene was showing
         LoadAppScene("Quit");
         Frames(1);
         ASSERT_EQ(Engine::Instance().scenes().activeName(), "Quit");

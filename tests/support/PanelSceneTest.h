@@ -5,7 +5,6 @@
 #include "platform/desktop/device/DesktopPermissions.h"
 #include "platform/desktop/device/FileSettingsStore.h"
 #include "platform/desktop/script/ScriptRunner.h"
-#include "platform/engine/core/AssetPaths.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/services/Services.h"
 #include "tests/support/TempDir.h"
@@ -19,8 +18,7 @@ class PanelSceneTest : public ShellSceneTest {
 protected:
     void SetUp() override {
         ShellSceneTest::SetUp();
-        oldRoot = AssetPaths::Root();
-        AssetPaths::SetRoot(std::string(WORDLARK_DEFAULT_ROOT) + "/assets");
+        UseAppAssets();
         store = std::make_unique<FileSettingsStore>(dir.Path());
         Services::settings = store.get();
         Services::permissions = &permissions;
@@ -29,7 +27,6 @@ protected:
         ShellSceneTest::TearDown();
         Services::settings = nullptr;
         Services::permissions = nullptr;
-        AssetPaths::SetRoot(oldRoot);
     }
     // A scene whose canvas holds the prefab, as the selection scenes place it.
     Scene* LoadWithPrefab(const std::string& prefab, const std::string& scene = "T") {
@@ -39,28 +36,11 @@ protected:
         doc["objects"][0]["children"] = {{{"prefab", prefab}}};
         return Engine::Instance().scenes().Activate(scene, doc);
     }
-    // A scene of the app by name, loaded as the app loads it.
+    // A scene of the app by name, loaded as the app loads it; the AR scene with a story chosen,
+    // as story selection leaves it (without one it goes back to selection at once).
     void LoadAppScene(const std::string& name) {
+        if (name == "Story" && !store->HasKey("STORY_NAME_KEY")) store->SetString("STORY_NAME_KEY", "shark");
         Engine::Instance().scenes().LoadScene(name);
-        Frames(1);
-    }
-    GameObject* Find(const std::string& path) const {
-        Scene* s = Engine::Instance().scene();
-        return s ? s->Find(path) : nullptr;
-    }
-    bool Active(const std::string& path) const {
-        GameObject* go = Find(path);
-        return go && go->activeInHierarchy();
-    }
-    // A finger down and up on the middle of the object, as a child taps.
-    void Tap(const std::string& path) {
-        GameObject* go = Find(path);
-        ASSERT_NE(go, nullptr) << path;
-        auto p = ScriptRunner::ScreenPointOf(go);
-        ASSERT_TRUE(p.has_value()) << path;
-        Input::SetFinger(0, *p, true);
-        Frames(1);
-        Input::SetFinger(0, *p, false);
         Frames(1);
     }
     void Answer(DesktopPermissions::Answer a) { permissions.SetAnswer(Permissions::kCamera, a); }
@@ -75,7 +55,6 @@ protected:
     TempDir dir;
     std::unique_ptr<FileSettingsStore> store;
     DesktopPermissions permissions;
-    std::string oldRoot;
 };
 
 }  // namespace wl::test
