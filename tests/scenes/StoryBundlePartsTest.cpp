@@ -11,7 +11,8 @@
 #include "platform/engine/world/BoxCollider.h"
 #include "tests/support/StoryBundleTest.h"
 
-namespace wl::test {
+// Named apart: unity builds put test files side by side.
+namespace wl::test::story_parts {
 namespace {
 
 // What each catalogue story's bundle must hold for its script: the script on the model's root,
@@ -101,4 +102,4 @@ TEST_F(StoryBundlePartsTest, EveryCatalogueStoryHoldsWhatItsScriptNeeds) {
 }
 
 }  // namespace
-}  // namespace wl::test
+}  // namespace wl::test::story_parts

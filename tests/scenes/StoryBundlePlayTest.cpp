@@ -15,7 +15,8 @@
 #include "platform/engine/world/RaycastHit.h"
 #include "tests/support/StoryBundleTest.h"
 
-namespace wl::test {
+// Named apart: unity builds put test files side by side.
+namespace wl::test::story_play {
 namespace {
 
 // One step of a child's play: wait for a state, tap a named collider (which must be what the
@@ -199,4 +200,4 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, StoryBundlePlayTest, ::testing::ValuesIn(kPl
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace wl::test
+}  // namespace wl::test::story_play
