@@ -17,6 +17,7 @@
 #include "scan/CaptureGeometry.h"
 #include "scan/HWOcrListener.h"
 #include "scan/ModelPlacement.h"
+#include "platform/engine/bundle/AssetBundle.h"
 #include "scan/ScanEffect.h"
 #include "scan/ScanPanel.h"
 #include "scan/TFliteListener.h"
@@ -310,8 +311,16 @@ void MainPanel::Word_CompletedEvent() {
     GoToStorySelection();
 }
 
+void MainPanel::UnloadBundle() {
+    if (!bundle) return;
+    bundle->Unload(true);
+    bundle.reset();
+    wordObjTemplate.reset();
+}
+
 void MainPanel::OnClose() {
     if (ScanPanel* panel = scanPanel.Get()) panel->TogglePlaneDetection(false);
+    UnloadBundle();
     Resources::UnloadUnusedAssets();
     if (GameObject* model = wordObj.Get()) {
         SetCloseIcon(kHomeIcon);
@@ -347,6 +356,7 @@ Routine MainPanel::CaptureImage() {
 void MainPanel::OnDestroy() {
     if (!Global::bOCRValid && javaclass) javaclass->Call("Destroy");
     javaclass.reset();
+    UnloadBundle();
     if (mainPanel == this) mainPanel.Reset();
 }
 

@@ -13,8 +13,10 @@
 
 namespace wl {
 
+class AssetBundle;
 class AudioSource;
 class JavaObject;
+class ModelAsset;
 class ScanEffect;
 class RgbTexture;
 class ScanPanel;
@@ -54,6 +56,9 @@ public:
     std::string storyFilename;
     Handle<GameObject> modelRoot;
     Handle<GameObject> wordObj;
+    // The story's bundle while its model is shown (at most one), and the model asset in it.
+    std::shared_ptr<AssetBundle> bundle;
+    std::shared_ptr<ModelAsset> wordObjTemplate;
     Handle<GameObject> alphabet;
     bool bLoadingModel = false;
     Handle<ScreenRecording> replayCam;
@@ -95,6 +100,7 @@ private:
     Routine CaptureImage();
     void Scan();
     void PlacementDone(bool ok);
+    void UnloadBundle();
     void ShowPrompt(bool on);
     void PlaySound(const char* path);
     void GoToStorySelection();

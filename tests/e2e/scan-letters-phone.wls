@@ -40,7 +40,8 @@ expect-active tap true
 tap-plane table
 until-log "Hit plane size = 1" 1
 expect-log "MainPanel::OcrClickActon(shark)"
-expect-log "CreateModel:bundle = null ["
+# The story file here is not a bundle: it fails to load and the prompt returns.
+until-log "CreateModel:bundle = null [" 1
 expect-active tap false
 wait 0.9
 expect-active infoLabel false

@@ -333,15 +333,14 @@ TEST_F(MainPanelTest, TheScreenshotButtonRunsTheRecordersScreenshot) {
     EXPECT_TRUE(Panel()->audioSource->isPlaying()) << "the capture sound";
 }
 
-// Placement is not there yet: the tap on a plane reports the bundle as not loaded, the loading
+// The story file is not a bundle: the tap on a plane reports it as not loaded, the loading
 // overlay goes and the prompt returns.
 TEST_F(MainPanelTest, ATappedPlaneWhoseBundleDoesNotLoadReturnsToThePrompt) {
     OpenStory();
     Seconds(1.2);
     Panel()->HitPoseAction({0, -0.45f, 0.6f}, 1);
     EXPECT_EQ(log.Count(LogLevel::Info, "MainPanel::OcrClickActon(shark)"), 1);
-    EXPECT_EQ(log.Count(LogLevel::Info, "CreateModel:bundle = null [" + dir.Path() + "/shark]"), 1);
-    Frames(1);
+    ASSERT_TRUE(FramesUntilLogged("CreateModel:bundle = null [" + dir.Path() + "/shark]", 60));
     EXPECT_FALSE(Active("loadPanel"));
     Seconds(1.1);
     EXPECT_TRUE(PromptShown());

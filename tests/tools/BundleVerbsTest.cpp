@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ToolPath() { return test::ProcessRun::Built("wordlark-content"); }
+std::string BundleToolPath() { return test::ProcessRun::Built("wordlark-content"); }
 
 // The demo bundle's sources as a bundle holds them: its document and its model.
 struct DemoFiles {
@@ -48,11 +48,11 @@ struct DemoFiles {
 
 class BundleVerbsTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(fs::exists(ToolPath())) << ToolPath(); }
+    void SetUp() override { ASSERT_TRUE(fs::exists(BundleToolPath())) << BundleToolPath(); }
     test::ProcessRun Run(const std::string& args) {
         // No display: preview draws headless whatever the test's environment.
         return test::ProcessRun::Of("/usr/bin/env", "-u DISPLAY -u WAYLAND_DISPLAY '" +
-                                                        ToolPath() + "' " + args, scratch);
+                                                        BundleToolPath() + "' " + args, scratch);
     }
     static std::string Q(const std::string& s) { return "'" + s + "'"; }
     test::TempDir dir, scratch;
