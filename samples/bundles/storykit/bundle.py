@@ -161,9 +161,14 @@ class Bundle:
             return e
         return [e for e in (entry(r) for r in self.model.roots) if e]
 
+    # The story brings its own sun: from above, behind the child's shoulder (the model faces
+    # the camera), so that it reads in any scene.
+    SUN = {"name": "Sun", "transform": {"localRotation": [0.1094, 0.8754, -0.4082, 0.2346]},
+           "components": [{"type": "Light", "fields": {"type": 1, "intensity": 1.0}}]}
+
     def document(self):
         model = {"gltf": self.gltf(), "name": self.story.name, "components": self.components,
-                 "children": self.tree() + self.children}
+                 "children": self.tree() + [self.SUN] + self.children}
         assets = dict(self.assets)
         assets[self.story.name] = {"model": model}
         return {"bundle": 1, "assets": assets}
