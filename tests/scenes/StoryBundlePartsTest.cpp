@@ -39,7 +39,7 @@ const Parts kParts[] = {
      {"Next", "Dir"}, 4, 1, "Finish"},
     {"cabin", "Cabin", {"card", "L", "O", "G"}, {"canvasTouchGesture"}, {"Next"}, 4, 1,
      "Finish"},
-    {"map", "Map", {"M", "A", "P", "Chest"},
+    {"map", "Map", {"M", "A", "P", "宝箱"},
      {"canvasTouchGesture", "canvasUpSwipeGesture", "canvasLeftSwipeGesture",
       "canvasRightSwipeGesture"},
      {"Next"}, 6, 1, "Finish"},

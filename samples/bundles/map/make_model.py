@@ -3,7 +3,7 @@
 islands, a little sailing ship, the letter blocks M, A, P and a treasure chest; its clips in
 play order.
 
-Taps: the letter blocks "M", "A", "P" (in that order), then "Chest". Swipes: left, right, up.
+Taps: the letter blocks "M", "A", "P" (in that order), then the chest. Swipes: left, right, up.
 Usage: make_model.py [OUT_DIR]   (default: this folder; writes map.gltf and bundle.json)
 """
 import math
@@ -21,6 +21,8 @@ START = (0.0, 0.012, 0.11)
 LEFT_ISLE, RIGHT_ISLE, TOP_ISLE = (-0.19, 0.0, 0.02), (0.19, 0.0, 0.02), (0.0, 0.0, -0.12)
 LEFT_DOCK, RIGHT_DOCK, TOP_DOCK = (-0.11, 0.012, 0.06), (0.11, 0.012, 0.06), (0.0, 0.012, -0.04)
 CHEST = (0.02, 0.012, -0.14)
+# The tap step's hint reads "点击" and the target's name: the chest is named for the child.
+CHEST_NAME = "宝箱"
 
 
 def paints(s):
@@ -87,16 +89,16 @@ def ship(s):
 
 
 def chest(s):
-    s.group("Chest", t=CHEST, s=0.0)
+    s.group(CHEST_NAME, t=CHEST, s=0.0)
     s.part("ChestBox", [(box(0.06, 0.03, 0.04).at(place(y=0.015)), "Wood"),
-                        (box(0.062, 0.006, 0.042).at(place(y=0.028)), "Gold")], "Chest")
-    s.group("ChestLid", "Chest", t=(0, 0.03, -0.02))
+                        (box(0.062, 0.006, 0.042).at(place(y=0.028)), "Gold")], CHEST_NAME)
+    s.group("ChestLid", CHEST_NAME, t=(0, 0.03, -0.02))
     s.part("LidMesh", [(box(0.06, 0.015, 0.04).at(place(y=0.0075, z=0.02)), "Wood"),
                        (box(0.012, 0.01, 0.004).at(place(y=0.004, z=0.041)), "Gold")], "ChestLid")
     coins = merge([cylinder(0.01, 0.004, 8).at(place(x=x, y=y, z=z, rx=r))
                    for x, y, z, r in ((0, 0.0, 0, 10), (0.015, 0.01, 0.005, -20),
                                       (-0.015, 0.008, -0.004, 30), (0.005, 0.02, 0.0, 60))])
-    s.part("Coins", [(coins, "Gold")], "Chest", t=(0, 0.02, 0), s=0.0)
+    s.part("Coins", [(coins, "Gold")], CHEST_NAME, t=(0, 0.02, 0), s=0.0)
 
 
 def blocks(s):
@@ -145,13 +147,13 @@ def clips(s):
         swipe_step(s, "Swipe" + name, direction)
         c = s.spoken("Sail" + name, line, 2.0, at=1.6)
         sail(c, dock, 0, 1.6)
-    c.keys("Chest", "scale", [(1.4, (0, 0, 0)), (1.8, (1, 1, 1))])
+    c.keys(CHEST_NAME, "scale", [(1.4, (0, 0, 0)), (1.8, (1, 1, 1))])
     c = s.clip("TapChest", 1.0)
-    c.event(0, "Touch", "Chest")
+    c.event(0, "Touch", CHEST_NAME)
     c = s.clip("TapChestIdle", 1.0, loop=True)
-    c.wave("Chest", "rotation", (0, 0, 0), (0, 0, 5), 0.5)
+    c.wave(CHEST_NAME, "rotation", (0, 0, 0), (0, 0, 5), 0.5)
     c = s.spoken("Open", 6, 1.6, at=0.6)
-    c.keys("Chest", "rotation", [(0, (0, 0, 0))])
+    c.keys(CHEST_NAME, "rotation", [(0, (0, 0, 0))])
     c.move("ChestLid", "rotation", 0, 0.5, (-100, 0, 0))
     c.keys("Coins", "scale", [(0.3, (0, 0, 0)), (0.6, (1.3, 1.3, 1.3)), (0.8, (1, 1, 1))])
     c.keys("Coins", "translation", [(0.3, (0, 0.02, 0)), (0.6, (0, 0.05, 0)), (0.8, (0, 0.035, 0))])
@@ -175,7 +177,7 @@ def bundle(s):
                      "canvasRightSwipeGesture": "canvasRightSwipeGesture"})
     b.dialogue(bScale=True)
     b.letters(WORD)
-    b.tappable("Chest", "chime")
+    b.tappable(CHEST_NAME, "chime")
     b.children += [hint("canvasTouchGesture", "", "hint-tap.png"),
                    hint("canvasUpSwipeGesture", "向上滑动", "hint-swipe-up.png"),
                    hint("canvasLeftSwipeGesture", "向左滑动", "hint-swipe-left.png"),

@@ -26,6 +26,7 @@ EYE_L, EYE_R = NS + "rig_L_Eye_J1", NS + "rig_R_Eye_J1"
 JOINT_Z = (0.2, 0.0, -0.15, -0.3)  # head, spine 1, spine 2, tail, along the body
 NOSE, TAIL_ROOT = 0.36, -0.32
 SWIM = (0.0, 0.2, 0.02)  # where the shark swims when it talks
+FACING = -40  # turned a little aside, so that the child sees its face and its side
 
 
 def skin_picture(happy):
@@ -167,7 +168,7 @@ def clips(s):
     c = s.spoken("Hello", 1, 3.0)
     c.keys(ROOT, "translation", [(0, (-0.28, 0.2, -0.22)), (1.2, (-0.08, 0.2, 0.0)),
                                  (2.2, SWIM)])
-    c.keys(ROOT, "rotation", [(0, (0, 60, 0)), (1.2, (0, 30, 0)), (2.2, (0, 0, 0))])
+    c.keys(ROOT, "rotation", [(0, (0, 60, 0)), (1.2, (0, 30, 0)), (2.2, (0, FACING, 0))])
     sway(c)
     c = s.spoken("Sad", 2, 2.5, at=0.4)
     c.event(0.2, "PlayTears")
@@ -189,13 +190,13 @@ def clips(s):
     c.move(HEAD, "rotation", 0, 0.3, (0, 0, 0))
     c.keys(ROOT, "translation", [(0, SWIM), (0.5, (SWIM[0], SWIM[1] + 0.16, SWIM[2])),
                                  (1.1, SWIM)])
-    c.keys(ROOT, "rotation", [(0, (0, 0, 0)), (0.37, (0, 120, 0)), (0.74, (0, 240, 0)),
-                              (1.1, (0, 360, 0))])
+    c.keys(ROOT, "rotation", [(0, (0, FACING, 0)), (0.37, (0, FACING + 120, 0)),
+                              (0.74, (0, FACING + 240, 0)), (1.1, (0, FACING + 360, 0))])
     sway(c, 0.8, 0.8, 1.1)
     c = s.clip("Goodbye", 4.0)
     c.event(0, "Disappear")
     c.event(3.6, "End")
-    c.keys(ROOT, "rotation", [(0, (0, 0, 0)), (0.8, (0, 150, 0))])
+    c.keys(ROOT, "rotation", [(0, (0, FACING, 0)), (0.8, (0, 150, 0))])
     c.keys(ROOT, "translation", [(0, SWIM), (0.8, (0.05, 0.2, -0.05)), (4.0, (0.2, 0.22, -0.35))])
     sway(c, 1.0, 0.8)
     s.clip("Gone", 1.0, loop=True)
