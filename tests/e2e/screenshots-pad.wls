@@ -4,7 +4,7 @@
 # directory and are checked for size, content and the progress bar's colour, and four of them
 # against reference pictures of how these screens look.
 # args: --profile pad --host http://127.0.0.1:$(cat "$DATA/slow.port")/magic
-# before: rm -f "$SHOTS"/pad-*.png
+# before: cd "$SHOTS" && rm -f pad-start.png pad-privacy.png pad-summary.png pad-detail.png pad-settings.png pad-downloading.png pad-quit.png
 # before: python3 "$E2E/tools/slow-content-server.py" "$E2E/../../samples/server" "$DATA/slow.port" $PPID >/dev/null 2>&1
 # after: bash "$E2E/tools/check-screenshots.sh" "$SHOTS" 1200 1920 pad start privacy summary detail settings downloading:#4CAF50 quit
 # after: bash "$E2E/tools/match-references.sh" "$SHOTS" "$E2E/references" pad summary detail settings privacy

@@ -4,7 +4,7 @@
 # directory and are checked for size, content and the progress bar's colour, and four of them
 # against reference pictures of how these screens look.
 # args: --profile phone --host http://127.0.0.1:$(cat "$DATA/slow.port")/magic
-# before: rm -f "$SHOTS"/phone-*.png
+# before: cd "$SHOTS" && rm -f phone-start.png phone-privacy.png phone-summary.png phone-detail.png phone-settings.png phone-downloading.png phone-quit.png
 # before: python3 "$E2E/tools/slow-content-server.py" "$E2E/../../samples/server" "$DATA/slow.port" $PPID >/dev/null 2>&1
 # after: bash "$E2E/tools/check-screenshots.sh" "$SHOTS" 1080 1920 phone start privacy summary detail settings downloading:#4CAF50 quit
 # after: bash "$E2E/tools/match-references.sh" "$SHOTS" "$E2E/references" phone summary detail settings privacy
