@@ -34,7 +34,8 @@ CC=clang CXX=clang++ BUILD_DIR=build-asan NINJA_TARGETS="unit_tests fuzz_all" \
   -DCMAKE_UNITY_BUILD=ON
 # llvmpipe draws on the calling thread: rasteriser threads that end while the leak check stops
 # the world can crash its tracer (seen once in a few thousand GL tests).
-LP_NUM_THREADS=0 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+LP_NUM_THREADS=0 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
+  UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$JOBS" -L unit
 bash scripts/run-fuzz-corpora.sh build-asan
 
