@@ -6,7 +6,7 @@
 
 #include "platform/engine/core/Log.h"
 #include "platform/engine/runtime/Engine.h"
-#include "tools/BundleInspectVerb.h"
+#include "tools/BundleContentsVerb.h"
 #include "tools/BundlePackVerb.h"
 #include "tools/BundlePreviewVerb.h"
 #include "tools/BundleValidateVerb.h"
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     verbs.push_back(std::make_unique<wl::ServeVerb>());
     verbs.push_back(std::make_unique<wl::PinyinVerb>());
     verbs.push_back(std::make_unique<wl::BundlePackVerb>());
-    verbs.push_back(std::make_unique<wl::BundleInspectVerb>());
+    verbs.push_back(std::make_unique<wl::BundleContentsVerb>());
     verbs.push_back(std::make_unique<wl::BundleValidateVerb>());
     verbs.push_back(std::make_unique<wl::BundlePreviewVerb>());
 

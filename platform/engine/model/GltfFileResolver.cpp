@@ -26,12 +26,17 @@ GltfResolver GltfFileResolver::In(std::string folder) {
         const auto size = fs::file_size(file, ec);
         if (ec) return Failure("'" + path + "': cannot be read");
         if (size > maxBytes) return Failure("'" + path + "' passes the size limit");
-        std::ifstream in(file, std::ios::binary);
-        std::vector<uint8_t> bytes(static_cast<size_t>(size));
-        if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
-            return Failure("'" + path + "': cannot be read");
+        std::vector<uint8_t> bytes;
+        if (!ReadBytes(file.string(), size, bytes)) return Failure("'" + path + "': cannot be read");
         return bytes;
     };
+}
+
+bool GltfFileResolver::ReadBytes(const std::string& file, uint64_t size, std::vector<uint8_t>& out) {
+    std::ifstream in(file, std::ios::binary);
+    out.resize(static_cast<size_t>(size));
+    return static_cast<bool>(
+        in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(size)));
 }
 
 }  // namespace wl

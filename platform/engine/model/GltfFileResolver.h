@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/engine/model/GltfResolver.h"
 
@@ -10,6 +12,8 @@ namespace wl {
 class GltfFileResolver {
 public:
     static GltfResolver In(std::string folder);
+    // The first size bytes of a file whose size is known; false when they cannot be read.
+    static bool ReadBytes(const std::string& file, uint64_t size, std::vector<uint8_t>& out);
 };
 
 }  // namespace wl

@@ -1,7 +1,6 @@
 #include "platform/engine/model/GltfLoader.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "platform/engine/model/GltfAnimationReader.h"
 #include "platform/engine/model/GltfFileResolver.h"
@@ -67,10 +66,8 @@ Result<std::shared_ptr<const GltfModel>> GltfLoader::LoadFile(const std::string&
     const auto size = fs::file_size(path, ec);
     if (ec || !fs::is_regular_file(path, ec)) return Failure(name + ": cannot open " + path);
     if (size > limits.maxTotalBytes) return Failure(name + ": the file passes the size limit");
-    std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
-        return Failure(name + ": cannot read " + path);
+    std::vector<uint8_t> bytes;
+    if (!GltfFileResolver::ReadBytes(path, size, bytes)) return Failure(name + ": cannot read " + path);
     return Parse(bytes, name, GltfFileResolver::In(fs::path(path).parent_path().string()), limits);
 }
 

@@ -1,4 +1,4 @@
-#include "tools/BundleInspectVerb.h"
+#include "tools/BundleContentsVerb.h"
 
 #include <fmt/format.h>
 
@@ -47,7 +47,7 @@ void PrintAnimator(std::ostream& out, const Animator& animator, const std::strin
 }
 }  // namespace
 
-std::string BundleInspectVerb::Usage() const {
+std::string BundleContentsVerb::Usage() const {
     return "usage: wordlark-content bundle inspect FILE\n"
            "Lists what the bundle FILE holds: its assets by kind, each model's objects with\n"
            "their components, animator parameters, states and animation events, and the media\n"
@@ -55,7 +55,7 @@ std::string BundleInspectVerb::Usage() const {
            "(exit status 1).\n";
 }
 
-void BundleInspectVerb::PrintTree(std::ostream& out, const GameObject& go, int depth) {
+void BundleContentsVerb::PrintTree(std::ostream& out, const GameObject& go, int depth) {
     const std::string indent(size_t(depth) * 2 + 4, ' ');
     out << std::string(size_t(depth) * 2 + 2, ' ') << go.name
         << (go.activeSelf() ? "" : " (inactive)") << "\n";
@@ -67,7 +67,7 @@ void BundleInspectVerb::PrintTree(std::ostream& out, const GameObject& go, int d
     for (const auto& child : go.children()) PrintTree(out, *child, depth + 1);
 }
 
-int BundleInspectVerb::Run(const std::vector<std::string>& args, std::ostream& out,
+int BundleContentsVerb::Run(const std::vector<std::string>& args, std::ostream& out,
                            std::ostream& err) {
     ArgList a;
     if (int stop = ReadArgs(a, args, {}, out, err); stop != kGoOn) return stop;

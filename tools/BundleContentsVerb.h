@@ -8,7 +8,7 @@ class GameObject;
 // bundle inspect FILE: what a bundle holds, for a story's author: its assets, each model's
 // objects and their components, animator states with their clips and events, and the media
 // entries with their sizes.
-class BundleInspectVerb : public Verb {
+class BundleContentsVerb : public Verb {
 public:
     std::string Name() const override { return "bundle inspect"; }
     std::string Usage() const override;
