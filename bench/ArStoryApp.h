@@ -5,6 +5,7 @@
 // the world. A served story bundle (samples/server/android, packed by the build) lies in the
 // data directory as the download left it. Shared by the story-frame and placement benchmarks.
 #include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -215,5 +216,16 @@ struct ArStoryApp {
         Frame();
     }
 };
+
+// The benchmarks' main: the kept app ends before the library does, while the engine's statics
+// still live.
+inline int RunThenEnd(int argc, char** argv, std::unique_ptr<ArStoryApp>& app) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    app.reset();
+    benchmark::Shutdown();
+    return 0;
+}
 
 }  // namespace wl::bench

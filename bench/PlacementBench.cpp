@@ -85,11 +85,4 @@ BENCHMARK(BM_Placement_BareLoadAndInstantiate)->Unit(benchmark::kMillisecond)->U
 }  // namespace
 }  // namespace wl
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    wl::g_app.reset();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return wl::bench::RunThenEnd(argc, argv, wl::g_app); }

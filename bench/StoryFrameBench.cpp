@@ -91,11 +91,4 @@ BENCHMARK(BM_StoryFrame_Empty)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 }  // namespace wl
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    wl::g_app.reset();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return wl::bench::RunThenEnd(argc, argv, wl::g_app); }
