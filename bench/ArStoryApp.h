@@ -8,9 +8,11 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/AppState.h"
@@ -116,6 +118,7 @@ struct ArStoryApp {
     DesktopScreen* screen = nullptr;
     MainPanel* panel = nullptr;
     std::string error;
+    std::chrono::steady_clock::duration pace{0};  // none: frames back to back
 
     // draw: the screen draws every frame (headless OpenGL ES), as on a phone.
     ArStoryApp(std::string storyName, bool draw) : story(std::move(storyName)) {
@@ -169,9 +172,13 @@ struct ArStoryApp {
         engine.Reset();  // components may still call the services while they end
     }
 
+    // A frame; with a pace, it also waits out the rest of its display period, as a phone's
+    // frames do.
     void Frame() {
+        const auto start = std::chrono::steady_clock::now();
         engine.Tick(kStep);
         if (screen) glFinish();
+        if (pace.count() > 0) std::this_thread::sleep_until(start + pace);
     }
     void Seconds(double s) {
         for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) Frame();

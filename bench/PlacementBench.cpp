@@ -2,13 +2,15 @@
 // shown: the tap's hit on the plane, the previous bundle freed, the largest sample story's
 // served bundle (the one with the most triangles) loaded from its file in the data directory on
 // the engine's worker while frames go on, its model created, placed facing the camera and
-// scaled by the table's size, and the frame after, when its scripts start. Frames are ticked
-// back to back (a phone shows one every 16.7 ms, so frames_to_shown is the count to weigh);
-// nothing is drawn. Between taps the close button takes the model away and plane search comes
-// back, outside the time. Beside it the floor: the same file loaded and its model created at
-// once on one thread, with no scene around it.
+// scaled by the table's size, and the frame after, when its scripts start. Nothing is drawn.
+// fps:0 ticks frames back to back (the work's own time); fps:60 paces them as a phone shows
+// them (the wait a child sees); frames_to_shown counts the frames from the finger down. Between
+// taps the close button takes the model away and plane search comes back, outside the time.
+// Beside it the floor: the same file loaded and its model created at once on one thread, with
+// no scene around it.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -32,9 +34,14 @@ void BM_Placement_TapToModelShown(benchmark::State& state) {
         state.SkipWithError(app.error.c_str());
         return;
     }
+    const auto pace = state.range(0) > 0 ? std::chrono::steady_clock::duration(
+                                               std::chrono::seconds(1)) / state.range(0)
+                                         : std::chrono::steady_clock::duration(0);
     long frames = 0;
     for (auto _ : state) {
+        app.pace = pace;
         const int n = app.TapAndPlace();
+        app.pace = {};
         if (n < 0) {
             state.SkipWithError("the model never showed");
             return;
@@ -49,7 +56,12 @@ void BM_Placement_TapToModelShown(benchmark::State& state) {
         static_cast<double>(frames) / static_cast<double>(state.iterations());
     state.counters["triangles"] = static_cast<double>(story.triangles);
 }
-BENCHMARK(BM_Placement_TapToModelShown)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Placement_TapToModelShown)
+    ->ArgName("fps")
+    ->Arg(0)
+    ->Arg(60)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_Placement_BareLoadAndInstantiate(benchmark::State& state) {
     const bench::LargestStory& story = bench::Largest();
