@@ -174,14 +174,14 @@ struct ArStoryApp {
 
     // A frame; with a pace, it also waits out the rest of its display period, as a phone's
     // frames do.
-    void Frame() {
+    void Frame(float step = kStep) {
         const auto start = std::chrono::steady_clock::now();
-        engine.Tick(kStep);
+        engine.Tick(step);
         if (screen) glFinish();
         if (pace.count() > 0) std::this_thread::sleep_until(start + pace);
     }
-    void Seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) Frame();
+    void Seconds(double s, float step = kStep) {
+        for (int i = 0; i < static_cast<int>(s / step + 0.5); ++i) Frame(step);
     }
 
     // Where the centre of the table is seen.
