@@ -99,7 +99,8 @@ double Median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// Seconds per load of each bare run so far, for the ratio of the real load.
+// Seconds per load of each bare run so far, for the ratio of the real load. Not paired load by
+// load: a bare load right after a real one would start from the heap the real one left behind.
 std::vector<double>& BareSeconds() {
     static std::vector<double> runs;
     return runs;
@@ -114,36 +115,42 @@ double SecondsSince(Clock::time_point start) {
 // The floor: read, split at line ends and the first comma, a hash map of views into the text
 // reserved to the row count; a repeated word is counted as the list's reader would refuse it.
 // Timed until the table is built: its teardown is not part of a load (nor is the real one's).
+// False when the table is not the list's.
+bool BareLoad(const std::string& path, double& seconds) {
+    const Clock::time_point start = Clock::now();
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::string text(static_cast<size_t>(in.tellg()), '\0');
+    in.seekg(0);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    const std::string_view all(text);
+    std::unordered_map<std::string_view, std::string_view> table;
+    table.reserve(static_cast<size_t>(std::count(all.begin(), all.end(), '\n')));
+    size_t pos = all.find('\n') + 1;  // past the header
+    size_t repeats = 0;
+    while (pos < all.size()) {
+        size_t end = all.find('\n', pos);
+        if (end == std::string_view::npos) end = all.size();
+        const size_t lineEnd = end > pos && all[end - 1] == '\r' ? end - 1 : end;
+        const std::string_view line = all.substr(pos, lineEnd - pos);
+        const size_t comma = line.find(',');
+        if (comma != std::string_view::npos &&
+            !table.emplace(line.substr(0, comma), line.substr(comma + 1)).second)
+            ++repeats;
+        pos = end + 1;
+    }
+    benchmark::DoNotOptimize(table);
+    seconds = SecondsSince(start);
+    return table.size() == kRows && !repeats;
+}
+
 void BM_BareReadSplitReservedHash300k(benchmark::State& state) {
     const std::string& path = Words().path;
     double total = 0;
     for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        std::ifstream in(path, std::ios::binary | std::ios::ate);
-        std::string text(static_cast<size_t>(in.tellg()), '\0');
-        in.seekg(0);
-        in.read(text.data(), static_cast<std::streamsize>(text.size()));
-        const std::string_view all(text);
-        std::unordered_map<std::string_view, std::string_view> table;
-        table.reserve(static_cast<size_t>(std::count(all.begin(), all.end(), '\n')));
-        size_t pos = all.find('\n') + 1;  // past the header
-        size_t repeats = 0;
-        while (pos < all.size()) {
-            size_t end = all.find('\n', pos);
-            if (end == std::string_view::npos) end = all.size();
-            const size_t lineEnd = end > pos && all[end - 1] == '\r' ? end - 1 : end;
-            const std::string_view line = all.substr(pos, lineEnd - pos);
-            const size_t comma = line.find(',');
-            if (comma != std::string_view::npos &&
-                !table.emplace(line.substr(0, comma), line.substr(comma + 1)).second)
-                ++repeats;
-            pos = end + 1;
-        }
-        benchmark::DoNotOptimize(table);
-        const double seconds = SecondsSince(start);
-        total += seconds;
+        double seconds = 0;
+        if (!BareLoad(path, seconds)) state.SkipWithError("bare table is wrong");
         state.SetIterationTime(seconds);
-        if (table.size() != kRows || repeats) state.SkipWithError("bare table is wrong");
+        total += seconds;
     }
     BareSeconds().push_back(total / static_cast<double>(state.iterations()));
     state.SetItemsProcessed(state.iterations() * kRows);
