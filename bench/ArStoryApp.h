@@ -3,7 +3,8 @@
 // services, the sample AR world (the camera looking down 35 degrees at a table that grows to
 // 1.2 x 0.8 m) and, when asked, the screen drawing every frame with the camera picture behind
 // the world. A served story bundle (samples/server/android, packed by the build) lies in the
-// data directory as the download left it. Shared by the story-frame and placement benchmarks.
+// data directory as the download left it. Shared by the story-frame and placement benchmarks;
+// WL_BENCH_LOG=1 in the environment prints the app's log lines while they run.
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 #include <stdlib.h>

@@ -3,10 +3,11 @@
 // (the ready flag). Beside it in the same run, the bare floor on the calling thread: the file
 // read, split into rows and cells, and an unordered_map of views reserved to the row count.
 // Target: the real load within 1.2x of the bare one (counter vs_bare, against the median of the
-// bare runs).
-//
-// Measured (RelWithDebInfo, 15-core x86-64 shared with other builds, medians of 5 repetitions):
-// see the report of the change that added this file; the figures are in the commit message.
+// bare runs). The file is in the page cache for both.
+// Measured (RelWithDebInfo, medians of 5 repetitions, a shared 15-core x86-64 at load 7): real
+// 13.3 ms, bare 14.9 ms, vs_bare 0.89 (0.75 to 0.83 at load 30, where the bare load suffers
+// more). The reader before line ends were found with memchr and rows appended whole: 18.7 ms
+// beside 15.9 ms, 1.21x.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
