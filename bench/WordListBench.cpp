@@ -2,16 +2,23 @@
 // file in the data directory, timed from Start until its worker thread has published the table
 // (the ready flag). Beside it in the same run, the bare floor on the calling thread: the file
 // read, split into rows and cells, and an unordered_map of views reserved to the row count.
+// Each pair runs warm (load after load in this process, the heap reused) and in a fresh process
+// per load (the app's case: one load per life, every page new). The file is in the page cache.
 // Target: the real load within 1.2x of the bare one (counter vs_bare, against the median of the
-// bare runs). The file is in the page cache for both.
-// Measured (RelWithDebInfo, medians of 5 repetitions, a shared 15-core x86-64 at load 7): real
-// 13.3 ms, bare 14.9 ms, vs_bare 0.89 (0.75 to 0.83 at load 30, where the bare load suffers
-// more). The reader before line ends were found with memchr and rows appended whole: 18.7 ms
-// beside 15.9 ms, 1.21x.
+// bare runs of the same kind).
+// Measured (RelWithDebInfo, medians of 5 repetitions, a shared 15-core x86-64): warm, real
+// 12.4 to 13.3 ms beside bare 14.9 to 16.2 ms, vs_bare 0.80 to 0.89; in fresh processes, real
+// 17.3 ms beside bare 28.9 ms, 0.60. The reader before line ends were found with memchr and
+// rows appended whole: warm 18.7 ms beside 15.9 ms, 1.21x.
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <fstream>
 #include <memory>
@@ -83,9 +90,7 @@ std::string WordListText() {
 // The data directory of this run with the list in it, removed at exit.
 struct WordListDir {
     test::TempDir dir;
-    DataDirectory files{dir.Path()};
-    std::string path = dir / "EnWords.csv";
-    WordListDir() { test::TempDir::Put(path, WordListText()); }
+    WordListDir() { test::TempDir::Put(dir / "EnWords.csv", WordListText()); }
 };
 
 WordListDir& Words() {
@@ -100,11 +105,19 @@ double Median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// Where a load runs: in this process, again and again, so its heap is reused from the load
+// before; or once in a new process of its own (this program started again), as the app loads
+// the list once per life, with every page it writes fresh from the system. (A fork would not
+// do: the child's first writes to the parent's heap are copies, and with two threads each copy
+// makes every processor flush its TLB.)
+enum class Process { Warm, Fresh };
+enum class Loader { Bare, Real };
+
 // Seconds per load of each bare run so far, for the ratio of the real load. Not paired load by
 // load: a bare load right after a real one would start from the heap the real one left behind.
-std::vector<double>& BareSeconds() {
-    static std::vector<double> runs;
-    return runs;
+std::vector<double>& BareSeconds(Process p) {
+    static std::vector<double> runs[2];
+    return runs[p == Process::Fresh];
 }
 
 using Clock = std::chrono::steady_clock;
@@ -116,8 +129,7 @@ double SecondsSince(Clock::time_point start) {
 // The floor: read, split at line ends and the first comma, a hash map of views into the text
 // reserved to the row count; a repeated word is counted as the list's reader would refuse it.
 // Timed until the table is built: its teardown is not part of a load (nor is the real one's).
-// False when the table is not the list's.
-bool BareLoad(const std::string& path, double& seconds) {
+double BareLoad(const std::string& path) {
     const Clock::time_point start = Clock::now();
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     std::string text(static_cast<size_t>(in.tellg()), '\0');
@@ -140,54 +152,131 @@ bool BareLoad(const std::string& path, double& seconds) {
         pos = end + 1;
     }
     benchmark::DoNotOptimize(table);
-    seconds = SecondsSince(start);
-    return table.size() == kRows && !repeats;
+    const double seconds = SecondsSince(start);
+    return table.size() == kRows && !repeats ? seconds : -1;
 }
-
-void BM_BareReadSplitReservedHash300k(benchmark::State& state) {
-    const std::string& path = Words().path;
-    double total = 0;
-    for (auto _ : state) {
-        double seconds = 0;
-        if (!BareLoad(path, seconds)) state.SkipWithError("bare table is wrong");
-        state.SetIterationTime(seconds);
-        total += seconds;
-    }
-    BareSeconds().push_back(total / static_cast<double>(state.iterations()));
-    state.SetItemsProcessed(state.iterations() * kRows);
-}
-BENCHMARK(BM_BareReadSplitReservedHash300k)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The app's load: Start finds the file and starts the worker; timed until isReady. The worker's
 // log lines and self-test after that, and its join, are outside the time.
-void BM_EnglishWordUtilsLoad300k(benchmark::State& state) {
-    WordListDir& words = Words();
-    Log::SetStdout(false);
-    Services::files = &words.files;
+double RealLoad(const std::string& dir) {
+    DataDirectory files(dir);
+    Services::files = &files;
     Global::bSpellCheck = true;
-    double total = 0;
-    bool found = true;
-    for (auto _ : state) {
-        auto list = std::make_unique<EnglishWordUtils>();
-        const Clock::time_point start = Clock::now();
-        list->Start();
-        while (!list->isReady()) std::this_thread::yield();
-        const double seconds = SecondsSince(start);
-        total += seconds;
-        state.SetIterationTime(seconds);
-        std::string translate;
-        found = found && list->isValid("PEMMICAN", translate) && !translate.empty();
-        list.reset();  // joins the worker
-    }
+    auto list = std::make_unique<EnglishWordUtils>();
+    const Clock::time_point start = Clock::now();
+    list->Start();
+    while (!list->isReady()) std::this_thread::yield();
+    const double seconds = SecondsSince(start);
+    std::string translate;
+    const bool found = list->isValid("PEMMICAN", translate) && !translate.empty();
+    list.reset();  // joins the worker
     Services::files = nullptr;
-    if (!found) state.SkipWithError("the loaded list does not answer");
-    const double seconds = total / static_cast<double>(state.iterations());
-    if (!BareSeconds().empty()) state.counters["vs_bare"] = seconds / Median(BareSeconds());
+    return found ? seconds : -1;
+}
+
+// The environment that makes this program one load's process: which loader, in which folder.
+constexpr const char* kChildLoader = "WL_WORDLIST_BENCH_LOADER";
+constexpr const char* kChildDir = "WL_WORDLIST_BENCH_DIR";
+
+double LoadHere(Loader loader, const std::string& dir) {
+    return loader == Loader::Bare ? BareLoad(dir + "/EnWords.csv") : RealLoad(dir);
+}
+
+// One load in this process, or in a new one that prints its seconds; negative on failure.
+double Load(Process p, Loader loader) {
+    const std::string& dir = Words().dir.Path();
+    if (p == Process::Warm) return LoadHere(loader, dir);
+    int out[2];
+    if (::pipe(out) != 0) return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    env.push_back(std::string(kChildLoader) + "=" + (loader == Loader::Bare ? "bare" : "real"));
+    env.push_back(std::string(kChildDir) + "=" + dir);
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    char self[] = "/proc/self/exe";
+    char* argv[] = {self, nullptr};
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, self, &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    std::string text;
+    char buffer[64];
+    for (ssize_t n; spawned == 0 && (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<size_t>(n));
+    ::close(out[0]);
+    int status = 1;
+    if (spawned == 0) ::waitpid(pid, &status, 0);
+    return spawned == 0 && status == 0 && !text.empty() ? std::stod(text) : -1;
+}
+
+void BM_BareReadSplitReservedHash300k(benchmark::State& state, Process p) {
+    double total = 0;
+    for (auto _ : state) {
+        const double seconds = Load(p, Loader::Bare);
+        if (seconds < 0) {
+            state.SkipWithError("bare table is wrong");
+            return;
+        }
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    BareSeconds(p).push_back(total / static_cast<double>(state.iterations()));
     state.SetItemsProcessed(state.iterations() * kRows);
 }
-BENCHMARK(BM_EnglishWordUtilsLoad300k)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_EnglishWordUtilsLoad300k(benchmark::State& state, Process p) {
+    Log::SetStdout(false);
+    double total = 0;
+    for (auto _ : state) {
+        const double seconds = Load(p, Loader::Real);
+        if (seconds < 0) {
+            state.SkipWithError("the loaded list does not answer");
+            break;
+        }
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    const double seconds = total / static_cast<double>(state.iterations());
+    if (!BareSeconds(p).empty()) state.counters["vs_bare"] = seconds / Median(BareSeconds(p));
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+BENCHMARK_CAPTURE(BM_BareReadSplitReservedHash300k, warm, Process::Warm)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(BM_EnglishWordUtilsLoad300k, warm, Process::Warm)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(BM_BareReadSplitReservedHash300k, fresh_process, Process::Fresh)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(BM_EnglishWordUtilsLoad300k, fresh_process, Process::Fresh)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 }  // namespace
 }  // namespace wl
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (const char* loader = std::getenv(wl::kChildLoader)) {
+        wl::Log::SetStdout(false);
+        const char* dir = std::getenv(wl::kChildDir);
+        const double seconds = dir ? wl::LoadHere(std::string(loader) == "bare" ? wl::Loader::Bare
+                                                                                : wl::Loader::Real,
+                                                  dir)
+                                   : -1;
+        std::printf("%.9f\n", seconds);
+        return seconds < 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
