@@ -14,7 +14,10 @@ struct CommandLine {
     std::string recordDir;
     std::string assetsDir;
     std::string mic;        // none, device or a WAV file, over the profile's choice
+    std::string film;       // an MP4 of the run
+    std::string demoDir;    // where the demo leaves its pictures and film
     bool headless = false;
+    bool demo = false;
     bool help = false;
 
     // Nullopt with a message in `error` on a bad argument.

@@ -19,7 +19,8 @@ TEST(CommandLineTest, EveryOptionLandsInItsField) {
     std::string error;
     auto cl = ParseWords({"--profile", "pad", "--script", "s.wls", "--data-dir", "d",
                           "--screenshot-dir", "shots", "--host", "http://127.0.0.1:9/magic/",
-                          "--record", "rec", "--assets", "a", "--mic", "line.wav", "--headless"},
+                          "--record", "rec", "--assets", "a", "--mic", "line.wav", "--headless",
+                          "--film", "run.mp4"},
                          error);
     ASSERT_TRUE(cl) << error;
     EXPECT_EQ(cl->profile, "pad");
@@ -30,8 +31,22 @@ TEST(CommandLineTest, EveryOptionLandsInItsField) {
     EXPECT_EQ(cl->recordDir, "rec");
     EXPECT_EQ(cl->assetsDir, "a");
     EXPECT_EQ(cl->mic, "line.wav");
+    EXPECT_EQ(cl->film, "run.mp4");
     EXPECT_TRUE(cl->headless);
     EXPECT_FALSE(cl->help);
+    EXPECT_FALSE(cl->demo);
+}
+
+TEST(CommandLineTest, TheDemoIsAskedByItsFlagOrByItsFolder) {
+    std::string error;
+    auto flag = ParseWords({"--demo"}, error);
+    ASSERT_TRUE(flag) << error;
+    EXPECT_TRUE(flag->demo);
+    EXPECT_EQ(flag->demoDir, "");
+    auto dir = ParseWords({"--demo-dir", "out"}, error);
+    ASSERT_TRUE(dir) << error;
+    EXPECT_TRUE(dir->demo);
+    EXPECT_EQ(dir->demoDir, "out");
 }
 
 TEST(CommandLineTest, NothingGivenMeansThePhoneInAWindowWithTheBuiltInServer) {
@@ -58,6 +73,10 @@ TEST(CommandLineTest, BadArgumentsAreNamed) {
         {{"--profile"}, "option --profile needs a value"},
         {{"--script", ""}, "option --script needs a value"},
         {{"--data-dir", "", "--headless"}, "option --data-dir needs a value"},
+        {{"--demo", "--script", "s.wls"},
+         "the demo plays its own script: --demo and --script do not go together"},
+        {{"--demo-dir", "d", "--script", "s.wls"},
+         "the demo plays its own script: --demo and --script do not go together"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
