@@ -12,7 +12,7 @@ const char* CommandLine::Usage() {
            "                [--data-dir DIR] [--screenshot-dir DIR] [--record DIR]\n"
            "                [--host URL] [--assets DIR] [--mic none|device|FILE.wav]\n"
            "                [--film FILE.mp4] [--headless]\n"
-           "       wordlark --demo [--demo-dir DIR] [--profile ...]\n";
+           "       wordlark --demo [--demo-dir DIR]\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string& error) {

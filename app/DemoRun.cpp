@@ -78,6 +78,7 @@ int DemoRun::Run() {
     const std::string assets = options_.assetsDir.empty() ? ProjectRoot::Default() + "/assets"
                                                           : options_.assetsDir;
     run.script = assets + "/" + kScript;
+    run.profile = kProfile;  // the script walks the phone's scenes
     run.screenshotDir = out_;
     run.dataDir = device_;
     run.film = out_ + "/" + kFilm;
@@ -86,9 +87,8 @@ int DemoRun::Run() {
     run.demoDir.clear();
     if (!options_.demo)
         std::printf("No display: playing the demo (with a display, wordlark opens its window).\n");
-    std::printf("Wordlark demo: a new installation on a %s plays a story's whole road on "
-                "virtual time.\n",
-                options_.profile.c_str());
+    std::printf("Wordlark demo: a new installation on a phone plays a story's whole road on "
+                "virtual time.\n");
     std::fflush(stdout);
     const int status = Play(run);
     if (ownDevice_) {

@@ -12,6 +12,7 @@ namespace wl {
 class DemoRun {
 public:
     static constexpr const char* kScript = "demo/demo.wls";
+    static constexpr const char* kProfile = "phone";
     static constexpr const char* kFilm = "demo.mp4";
     static constexpr const char* kLog = "wordlark.log";
 

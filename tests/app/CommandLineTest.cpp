@@ -1,9 +1,13 @@
 #include "app/CommandLine.h"
 
+#include <stdlib.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "app/DemoRun.h"
 
 namespace wl {
 namespace {
@@ -60,6 +64,43 @@ TEST(CommandLineTest, NothingGivenMeansThePhoneInAWindowWithTheBuiltInServer) {
     auto help = ParseWords({"-h"}, error);
     ASSERT_TRUE(help);
     EXPECT_TRUE(help->help);
+}
+
+// A plain start plays the demo only where no window can open; --headless keeps the app running
+// without one, and a script plays itself.
+TEST(CommandLineTest, APlainStartWithoutADisplayPlaysTheDemo) {
+    struct Case {
+        std::vector<std::string> words;
+        const char* display;  // null: none
+        bool demo;
+    };
+    const Case cases[] = {
+        {{}, nullptr, true},
+        {{}, ":0", false},
+        {{"--profile", "pad"}, nullptr, true},
+        {{"--headless"}, nullptr, false},
+        {{"--script", "s.wls"}, nullptr, false},
+        {{"--demo"}, ":0", true},
+        {{"--demo-dir", "out"}, ":0", true},
+    };
+    const char* savedDisplay = std::getenv("DISPLAY");
+    const char* savedWayland = std::getenv("WAYLAND_DISPLAY");
+    const std::string display = savedDisplay ? savedDisplay : "";
+    const std::string wayland = savedWayland ? savedWayland : "";
+    unsetenv("WAYLAND_DISPLAY");
+    for (const Case& c : cases) {
+        if (c.display) setenv("DISPLAY", c.display, 1);
+        else unsetenv("DISPLAY");
+        std::string error;
+        auto cl = ParseWords(c.words, error);
+        ASSERT_TRUE(cl) << error;
+        EXPECT_EQ(DemoRun::Wanted(*cl), c.demo)
+            << (c.words.empty() ? "(nothing)" : c.words[0]) << ", display "
+            << (c.display ? c.display : "none");
+    }
+    if (savedDisplay) setenv("DISPLAY", display.c_str(), 1);
+    else unsetenv("DISPLAY");
+    if (savedWayland) setenv("WAYLAND_DISPLAY", wayland.c_str(), 1);
 }
 
 TEST(CommandLineTest, BadArgumentsAreNamed) {
