@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,9 @@ struct CommandLine {
     std::string demoDir;    // where the demo leaves its pictures and film
     bool headless = false;
     bool demo = false;
+    // Not an option: the pace of the embedded server's story downloads (bytes a second, 0 for
+    // no limit), which the demo slows so that the download's progress shows.
+    size_t servePace = 0;
     bool help = false;
 
     // Nullopt with a message in `error` on a bad argument.

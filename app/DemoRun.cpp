@@ -79,6 +79,7 @@ int DemoRun::Run() {
                                                           : options_.assetsDir;
     run.script = assets + "/" + kScript;
     run.profile = kProfile;  // the script walks the phone's scenes
+    run.servePace = kServePace;
     run.screenshotDir = out_;
     run.dataDir = device_;
     run.film = out_ + "/" + kFilm;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -13,6 +14,8 @@ class DemoRun {
 public:
     static constexpr const char* kScript = "demo/demo.wls";
     static constexpr const char* kProfile = "phone";
+    // A story of half a megabyte takes a second and a half: long enough to see its progress.
+    static constexpr size_t kServePace = 384 * 1024;
     static constexpr const char* kFilm = "demo.mp4";
     static constexpr const char* kLog = "wordlark.log";
 

@@ -51,6 +51,7 @@ DesktopApp::~DesktopApp() {
 void DesktopApp::StartContentServer() {
     // A fresh checkout plays end to end: the sample content is served on loopback.
     server_ = std::make_unique<ContentServer>(root_ + "/samples/server", Global::kContentPath);
+    server_->SetPace(options_.servePace);
     int port = server_->Start(Global::kContentPort, true);
     if (port < 0) {
         Log::Error("Content server could not start; stories cannot be downloaded");

@@ -20,6 +20,7 @@ screenshot 03-selection
 step download "The shark's story downloads from the content server on loopback"
 tap buttonPlayOrDownload
 expect-text sliderProgress "下载中..."
+wait 0.7
 screenshot 04-download-progress
 until-log "校验成功" 30
 frames 2

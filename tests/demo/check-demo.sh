@@ -49,6 +49,12 @@ for name in 01-start 02-consent 03-selection 04-download-progress 05-downloaded 
   prev=$f
 done
 
+# The download's bar, part filled: the demo's server sends the story at a phone's pace.
+bar=$(convert "$DIR/04-download-progress.png" -alpha off -fill black +opaque "rgb(76,175,80)" \
+  -fill white -opaque "rgb(76,175,80)" -format '%[fx:round(mean*1000)]' info:)
+echo "check-demo: the download's bar fills $bar/1000 of its picture"
+[ "$bar" -ge 3 ] || fail "the download picture shows no progress ($bar/1000 bar green)"
+
 # The model on the table: the shark's sea is blue, which neither the table nor the letter toys
 # are. Share of such pixels in the lower screen, where the table is seen, per mille.
 sea() {
