@@ -12,7 +12,7 @@ step consent "Story selection asks for the privacy consent; the child's parent t
 expect-active PrivacyPanel true
 screenshot 02-consent
 tap OnOK
-until-log "CurrentStoryContent::InitWithStoryDataItem(1)" 30
+until-log "CurrentStoryContent::InitWithStoryDataItem(1)" 10
 expect-text storyTitle "Shark"
 expect-text buttonPlayOrDownload "下载"
 wait 0.5

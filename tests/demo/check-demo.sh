@@ -37,11 +37,15 @@ for name in 01-start 02-consent 03-selection 04-download-progress 05-downloaded 
             12-story-second-line 13-story-end 14-selection; do
   f="$DIR/$name.png"
   [ -s "$f" ] || fail "$f was not written"
-  read -r w h n < <(identify -format '%w %h %k\n' "$f" 2>/dev/null) || fail "$f does not decode"
+  read -r w h < <(identify -format '%w %h\n' "$f" 2>/dev/null) || fail "$f does not decode"
   [ "$w" = 1080 ] && [ "$h" = 1920 ] || fail "$f is ${w}x${h}, want 1080x1920"
+  # Colours counted on a quarter of it (a blank picture stays one colour when scaled).
+  convert "$f" -scale 25% "$WORK/quarter.png" || fail "$f does not decode"
+  n=$(identify -format '%k' "$WORK/quarter.png")
   [ "$n" -ge 64 ] || fail "$f has only $n colours: not a real picture"
-  top=$(convert "$f" -format %c histogram:info:- | sort -rn | head -1 | awk '{print $1+0}')
-  [ $((top * 100 / (w * h))) -lt 90 ] || fail "$f is one colour over 90% of it"
+  top=$(convert "$WORK/quarter.png" -format %c histogram:info:- | sort -rn | head -1 |
+    awk '{print $1+0}')
+  [ $((top * 100 / (270 * 480))) -lt 90 ] || fail "$f is one colour over 90% of it"
   if [ -n "$prev" ]; then
     diff=$(compare -metric AE "$prev" "$f" null: 2>&1 | awk '{printf "%d", $1}')
     [ "$diff" -gt $((w * h / 200)) ] 2>/dev/null || fail "$f hardly differs from $prev"
