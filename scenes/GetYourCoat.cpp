@@ -15,8 +15,6 @@ void GetYourCoat::Touch(const std::string& name) {
     ArmTap(name);
 }
 
-void GetYourCoat::Register(Registry& r) {
-    r.Class<GetYourCoat>().Op("Touch", &GetYourCoat::Touch);
-}
+void GetYourCoat::Register(Registry& r) { r.Class<GetYourCoat>().Op("Touch", &GetYourCoat::Touch); }
 
 }  // namespace wl

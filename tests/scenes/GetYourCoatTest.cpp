@@ -41,8 +41,8 @@ TEST_F(GetYourCoatTest, TheLabelNamesTheTargetAndOnlyThatExactNameCompletes) {
         Up(0, ScreenOf(scene->Find(c.tapped)));
         EXPECT_EQ(script->bTouchEnable, !c.completes);
         EXPECT_EQ(Shown(hint), !c.completes);
-        EXPECT_EQ(sounds, c.completes ? std::vector<std::string>{c.tapped}
-                                      : std::vector<std::string>{});
+        EXPECT_EQ(sounds,
+                  c.completes ? std::vector<std::string>{c.tapped} : std::vector<std::string>{});
     }
 }
 

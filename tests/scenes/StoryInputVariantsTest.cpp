@@ -18,7 +18,7 @@
 namespace wl::test {
 namespace {
 
-// The input variants the scripts share, one script of each, armed on a collider named
+// The input variants the scripts share, on scripts of each variant, armed on a collider named
 // "Target" (also behind the on-screen control as "Target" there) and played with the same
 // finger patterns.
 class StoryInputVariantsTest : public StorySceneTest {

@@ -32,8 +32,8 @@ TEST_F(SuperRobotTest, OnlyTheExactColliderNameCompletesTheStep) {
         bool completes;
     };
     const Case cases[] = {
-        {"Button", "Button", true},      {"Button", "RedButton", false},
-        {"Button", "Button_Cap", false}, {"Button", "Antenna", false},
+        {"Button", "Button", true},       {"Button", "RedButton", false},
+        {"Button", "Button_Cap", false},  {"Button", "Antenna", false},
         {"RedButton", "RedButton", true}, {"Antenna", "Antenna", true},
     };
     for (const Case& c : cases) {
@@ -49,8 +49,8 @@ TEST_F(SuperRobotTest, OnlyTheExactColliderNameCompletesTheStep) {
         EXPECT_EQ(script->bTouchEnable, !c.completes);
         EXPECT_EQ(Shown(hint), !c.completes);
         // Only the step's own object sounds; a wrong tap gets no feedback.
-        EXPECT_EQ(sounds, c.completes ? std::vector<std::string>{c.tapped}
-                                      : std::vector<std::string>{});
+        EXPECT_EQ(sounds,
+                  c.completes ? std::vector<std::string>{c.tapped} : std::vector<std::string>{});
     }
 }
 

@@ -45,7 +45,7 @@ TEST_F(SuperStarTest, EachIndexHasItsLabelAndOthersOnlyChangeTheMode) {
         const char* label;  // null: nothing armed
     };
     const Case cases[] = {{0, "点击茜茜"}, {1, "点击箱子"}, {2, "点击STAR字母"}, {3, "点击星星"},
-                          {4, "点击星星"}, {5, nullptr},    {7, nullptr},         {-1, nullptr}};
+                          {4, "点击星星"}, {5, nullptr},    {7, nullptr},        {-1, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
         script->Reset();
@@ -82,8 +82,8 @@ TEST_F(SuperStarTest, ATapStepWantsAColliderWhoseNameContainsItsTarget) {
         EXPECT_EQ(Next(), c.completes);
         EXPECT_EQ(script->bTouchEnable, !c.completes);
         EXPECT_EQ(Shown(hint), !c.completes);
-        EXPECT_EQ(sounds, c.completes ? std::vector<std::string>{c.tapped}
-                                      : std::vector<std::string>{});
+        EXPECT_EQ(sounds,
+                  c.completes ? std::vector<std::string>{c.tapped} : std::vector<std::string>{});
         script->bTouchEnable = false;
         StoryHint::Hide(hint);
     }

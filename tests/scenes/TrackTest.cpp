@@ -38,8 +38,8 @@ TEST_F(TrackTest, EachIndexHasItsLabelAndOtherIndexesArmNothing) {
         int index;
         const char* label;  // null: nothing armed
     };
-    const Case cases[] = {{0, "点击斜坡"}, {1, "点击自行车"}, {2, "点击TR字母"}, {3, nullptr},
-                          {-1, nullptr}};
+    const Case cases[] = {
+        {0, "点击斜坡"}, {1, "点击自行车"}, {2, "点击TR字母"}, {3, nullptr}, {-1, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
         animator->SetBool("Next", true);
@@ -62,8 +62,11 @@ TEST_F(TrackTest, TheTapStepsWantANameContainingTheirTargetOnTouchDown) {
         const char* tapped;
         bool completes;
     };
-    const Case cases[] = {{0, "Ramp", true},      {0, "BikeFrame", false}, {1, "BikeFrame", true},
-                          {1, "Ramp", false},     {1, "Flag", false}};
+    const Case cases[] = {{0, "Ramp", true},
+                          {0, "BikeFrame", false},
+                          {1, "BikeFrame", true},
+                          {1, "Ramp", false},
+                          {1, "Flag", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.index) + " <- " + c.tapped);
         lines.clear();
@@ -75,8 +78,8 @@ TEST_F(TrackTest, TheTapStepsWantANameContainingTheirTargetOnTouchDown) {
         EXPECT_TRUE(Logged(std::string("I Hit: ") + c.tapped));
         EXPECT_EQ(script->bTouchEnable, !c.completes);
         EXPECT_EQ(Shown(hint), !c.completes);
-        EXPECT_EQ(sounds, c.completes ? std::vector<std::string>{c.tapped}
-                                      : std::vector<std::string>{});
+        EXPECT_EQ(sounds,
+                  c.completes ? std::vector<std::string>{c.tapped} : std::vector<std::string>{});
         script->bTouchEnable = false;
     }
 }
