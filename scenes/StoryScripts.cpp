@@ -5,6 +5,7 @@
 #include "scenes/Cabin.h"
 #include "scenes/ContentBase.h"
 #include "scenes/Frog.h"
+#include "scenes/GetYourCoat.h"
 #include "scenes/LetterTracing.h"
 #include "scenes/Map.h"
 #include "scenes/MoiveBase.h"
@@ -12,7 +13,10 @@
 #include "scenes/Pie.h"
 #include "scenes/Shark.h"
 #include "scenes/Shoe.h"
+#include "scenes/SuperRobot.h"
+#include "scenes/SuperStar.h"
 #include "scenes/Tiger.h"
+#include "scenes/Track.h"
 
 namespace wl {
 
@@ -30,6 +34,10 @@ void StoryScripts::Register(Registry& r) {
     Bike::Register(r);
     Cabin::Register(r);
     Map::Register(r);
+    SuperRobot::Register(r);
+    SuperStar::Register(r);
+    Track::Register(r);
+    GetYourCoat::Register(r);
 }
 
 }  // namespace wl

@@ -12,7 +12,8 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-STORIES = ("shark", "tiger", "frog", "pie", "bike", "cabin", "map", "shoe")
+STORIES = ("shark", "tiger", "frog", "pie", "bike", "cabin", "map", "shoe",
+           "robot", "star", "track", "coat")
 
 
 def check(folder, script):

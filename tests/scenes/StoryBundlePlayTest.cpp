@@ -194,6 +194,23 @@ const Play kPlays[] = {
      {W("Find"), T("Ball"), W("Wrong"), W("FindIdle"), T("Box"), W("Wrong"), T("Shoe"),
       W("Found"), W("ReadShoe"), R(), W("Walk")},
      {"Ball", "Box", "Shoe"}},
+    {"Robot", "robot",
+     {W("Hello"), T("Button"), W("TapButtonIdle"), T("Boots"), T("Button"), W("TapBoots"),
+      T("Boots"), W("ReadRobot"), R(), W("Finish")},
+     {"Button", "Boots"}},  // taps before the step and on the wrong part are silent
+    {"Star", "star",
+     {W("TapSheep"), T("Sheep"), W("TapTrunkIdle"), T("Sheep"), T("Trunk"), W("LettersIdle"),
+      L("T"), L("STAR"), W("TapStarIdle"), T("Star1"), W("TapBigStarIdle"), T("BigStar"),
+      W("ReadStar"), R(), W("Finish")},
+     {"Sheep", "Trunk", "S", "T", "A", "R", "Star1", "BigStar"}},
+    {"Track", "track",
+     {W("TapRamp"), T("Ramp"), W("TapBikeIdle"), T("Bike"), W("Watch"), W("LettersIdle"),
+      L("RT"), W("ReadTrack"), R(), W("Finish")},
+     {"Ramp", "Bike", "R", "T"}},
+    {"Coat", "coat",
+     {W("TapCoat"), T("帽子"), T("外套"), W("TapHatIdle"), T("外套"), T("帽子"), W("ReadCoat"), R(),
+      W("Out")},
+     {"外套", "帽子"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, StoryBundlePlayTest, ::testing::ValuesIn(kPlays),
