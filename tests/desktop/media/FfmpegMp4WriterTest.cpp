@@ -15,15 +15,15 @@ namespace {
 
 using test::TempDir;
 
-struct Rgb {
+struct ScreenColour {
     uint8_t r, g, b;
 };
 
 // A screen read back: rows bottom first, the lower half `bottom`, the upper half `top`.
-std::vector<uint8_t> ScreenRows(int w, int h, Rgb top, Rgb bottom) {
+std::vector<uint8_t> ScreenRows(int w, int h, ScreenColour top, ScreenColour bottom) {
     std::vector<uint8_t> rgb(size_t(w) * h * 3);
     for (int y = 0; y < h; ++y) {
-        const Rgb c = y < h / 2 ? bottom : top;
+        const ScreenColour c = y < h / 2 ? bottom : top;
         for (int x = 0; x < w; ++x) {
             uint8_t* p = &rgb[(size_t(y) * w + x) * 3];
             p[0] = c.r;
@@ -35,7 +35,7 @@ std::vector<uint8_t> ScreenRows(int w, int h, Rgb top, Rgb bottom) {
 }
 
 // The colour at (x, y), counted from the top, within a tolerance for the film's compression.
-void ExpectColour(const RgbaImage& image, int x, int y, Rgb want, const char* where) {
+void ExpectColour(const RgbaImage& image, int x, int y, ScreenColour want, const char* where) {
     const uint8_t* p = &image.pixels[(size_t(y) * image.width + x) * 4];
     SCOPED_TRACE(where);
     EXPECT_NEAR(p[0], want.r, 24);
@@ -43,7 +43,7 @@ void ExpectColour(const RgbaImage& image, int x, int y, Rgb want, const char* wh
     EXPECT_NEAR(p[2], want.b, 24);
 }
 
-constexpr Rgb kRed{220, 30, 30}, kBlue{30, 40, 210}, kGreen{30, 200, 60};
+constexpr ScreenColour kRed{220, 30, 30}, kBlue{30, 40, 210}, kGreen{30, 200, 60};
 
 // Screen pictures go in bottom row first and come out of the film the right way up, scaled to
 // its size, one frame each at its rate; a later picture shows at its time.
