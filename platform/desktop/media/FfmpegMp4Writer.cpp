@@ -1,5 +1,7 @@
 #include "platform/desktop/media/FfmpegMp4Writer.h"
 
+#include <cstring>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -27,6 +29,7 @@ void FfmpegMp4Writer::Close() {
     scale_ = nullptr;
     av_packet_free(&packet_);
     av_frame_free(&frame_);
+    av_frame_free(&picture_);
     avcodec_free_context(&codec_);
     if (format_) {
         if (format_->pb) avio_closep(&format_->pb);
@@ -110,21 +113,34 @@ bool FfmpegMp4Writer::AddBottomUp(const uint8_t* rgb, int width, int height,
     }
     if (!scale_ || width != scaleFromW_ || height != scaleFromH_) {
         sws_freeContext(scale_);
+        av_frame_free(&picture_);
         scale_ = sws_getContext(width, height, AV_PIX_FMT_RGB24, codec_->width, codec_->height,
                                 AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        picture_ = av_frame_alloc();
         scaleFromW_ = width;
         scaleFromH_ = height;
-        if (!scale_) {
+        if (picture_) {
+            picture_->format = AV_PIX_FMT_RGB24;
+            picture_->width = width;
+            picture_->height = height;
+        }
+        if (!scale_ || !picture_ || av_frame_get_buffer(picture_, 0) < 0) {
+            // Made afresh on the next picture.
+            sws_freeContext(scale_);
+            scale_ = nullptr;
             error = "no scaler for this picture size";
             return false;
         }
     }
+    // Rows copied top first into FFmpeg's own buffer: the scaler reads a little past a row's
+    // end, which the caller's picture need not allow.
+    const size_t row = size_t(width) * 3;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(picture_->data[0] + size_t(y) * picture_->linesize[0],
+                    rgb + size_t(height - 1 - y) * row, row);
     if (Failed(av_frame_make_writable(frame_), "frame", error)) return false;
-    // From the last row upwards: a negative stride turns the picture the right way up.
-    const uint8_t* top = rgb + size_t(height - 1) * width * 3;
-    const uint8_t* planes[1] = {top};
-    const int strides[1] = {-width * 3};
-    sws_scale(scale_, planes, strides, 0, height, frame_->data, frame_->linesize);
+    sws_scale(scale_, picture_->data, picture_->linesize, 0, height, frame_->data,
+              frame_->linesize);
     frame_->pts = frames_++;
     if (Failed(avcodec_send_frame(codec_, frame_), "encode", error)) return false;
     return Drain(false, error);

@@ -36,6 +36,7 @@ private:
     AVCodecContext* codec_ = nullptr;
     AVStream* stream_ = nullptr;
     AVFrame* frame_ = nullptr;
+    AVFrame* picture_ = nullptr;  // the screen's picture upright, padded as the scaler reads
     AVPacket* packet_ = nullptr;
     SwsContext* scale_ = nullptr;
     int scaleFromW_ = 0, scaleFromH_ = 0;
