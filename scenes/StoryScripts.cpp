@@ -1,6 +1,7 @@
 #include "scenes/StoryScripts.h"
 
 #include "scenes/BaseScript.h"
+#include "scenes/BedSled.h"
 #include "scenes/Bike.h"
 #include "scenes/Cabin.h"
 #include "scenes/ContentBase.h"
@@ -8,11 +9,13 @@
 #include "scenes/LetterTracing.h"
 #include "scenes/Map.h"
 #include "scenes/MoiveBase.h"
+#include "scenes/Pen.h"
 #include "scenes/Phone.h"
 #include "scenes/Pie.h"
 #include "scenes/Shark.h"
 #include "scenes/Shoe.h"
 #include "scenes/Tiger.h"
+#include "scenes/txlb.h"
 
 namespace wl {
 
@@ -30,6 +33,9 @@ void StoryScripts::Register(Registry& r) {
     Bike::Register(r);
     Cabin::Register(r);
     Map::Register(r);
+    Pen::Register(r);
+    BedSled::Register(r);
+    txlb::Register(r);
 }
 
 }  // namespace wl
