@@ -45,6 +45,11 @@ const Parts kParts[] = {
      {"Next"}, 6, 1, "Finish"},
     {"shoe", "Shoe", {"Shoe", "MyShoe", "Box", "Ball", "Basket"}, {}, {"Next", "Result"}, 3,
      1, "Walk"},
+    {"pen", "Pen", {"钢笔"}, {"canvasTouchGesture"}, {"Next"}, 4, 1, "Finish"},
+    {"sled", "BedSled", {"B", "E", "D", "S", "L"}, {"canvasTouchGesture", "canvasDragGesture"},
+     {"Next", "Result"}, 5, 1, "Finish"},
+    {"movie", "txlb", {"遥控器", "小兔", "Sofa"}, {"canvasTouchGesture"}, {"Next"}, 5, 1,
+     "Finish"},
 };
 
 class StoryBundlePartsTest : public StoryBundleTest {};

@@ -194,6 +194,14 @@ const Play kPlays[] = {
      {W("Find"), T("Ball"), W("Wrong"), W("FindIdle"), T("Box"), W("Wrong"), T("Shoe"),
       W("Found"), W("ReadShoe"), R(), W("Walk")},
      {"Ball", "Box", "Shoe"}},
+    {"Pen", "pen", {W("TapPenIdle"), T("钢笔"), W("ReadPen"), R(), W("Finish")}, {"钢笔"}},
+    {"Sled", "sled",
+     {W("BedIdle"), L("DEB"), W("DragSledIdle"), S(60, 0), S(0, -300), W("SpellIdle"), L("SLES"),
+      L("SLED"), W("Ride"), W("ReadSled"), R(), W("Finish")},
+     {"D", "E", "B", "S", "L", "E", "S", "S", "L", "E", "D"}},  // the first four taps miss the D
+    {"Movie", "movie",
+     {W("TapStartIdle"), T("小兔"), W("StopIdle"), T("遥控器"), W("ReadMovie"), R(), W("Finish")},
+     {"小兔", "遥控器"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, StoryBundlePlayTest, ::testing::ValuesIn(kPlays),
