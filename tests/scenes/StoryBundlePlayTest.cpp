@@ -64,11 +64,6 @@ protected:
         StoryBundleTest::TearDown();
     }
 
-    void Wait(const std::string& state) {
-        const double limit = Time::time() + 60;
-        while (State() != state && Time::time() < limit) Frames(1);
-        ASSERT_EQ(State(), state) << "never reached";
-    }
     // Where the named part's collider is seen; the finger there must hit that part first.
     Vector2 Sight(const std::string& name, bool exact) {
         Vector2 p = ScreenOf(name);

@@ -22,11 +22,6 @@ protected:
         Input::Reset();
         StoryBundleTest::TearDown();
     }
-    void Wait(const std::string& state) {
-        const double limit = Time::time() + 60;
-        while (State() != state && Time::time() < limit) Frames(1);
-        ASSERT_EQ(State(), state) << "never reached";
-    }
     void Tap(const std::string& part) {
         const Vector2 p = ScreenOf(part);
         Input::SetFinger(0, p, true);

@@ -38,9 +38,9 @@ def paints(s):
 def desk(s):
     s.part("Desk", [(cylinder(0.46, 0.02, 14).at(place(y=-0.01)), "Desk")])
     s.group("DrawingBoard", t=BOARD)
-    legs = merge([segment((x, 0, z), (x * 0.6, 0.5, 0), 0.018)
-                  for x, z in ((-0.2, 0.06), (0.2, 0.06))])
-    back = segment((0, 0, -0.14), (0, 0.5, 0), 0.018)
+    # The legs stand behind the board, so that nothing covers the paper.
+    legs = merge([segment((x, 0, -0.03), (x * 0.6, 0.5, -0.03), 0.018) for x in (-0.2, 0.2)])
+    back = segment((0, 0, -0.18), (0, 0.5, -0.03), 0.018)
     frame = box(PAPER_W + 0.05, PAPER_H + 0.05, 0.02).at(place(y=PAPER_CENTRE[1]))
     ledge = box(PAPER_W + 0.05, 0.02, 0.05).at(place(y=PAPER_CENTRE[1] - PAPER_H / 2 - 0.03,
                                                       z=0.02))
