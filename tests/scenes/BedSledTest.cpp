@@ -114,10 +114,13 @@ TEST_F(BedSledTest, SledIsJudgedAtTheFourthTap) {
     }
 }
 
-TEST_F(BedSledTest, AFreshStartTakesFourMoreTaps) {
+TEST_F(BedSledTest, AFreshStartTakesFourMoreTapsOnTheModel) {
     script->TouchLetters("SLED");
     TapAll({"S", "L", "E", "S"});
     TapAll({"L", "E", "D"});
+    TapAt({790, 590});     // nothing there
+    TapAll({"Behind"});    // over the on-screen control
+    EXPECT_EQ(script->tapCount, 3) << "only taps that hit the model count";
     EXPECT_TRUE(script->bTouchEnable) << "three taps of the second try are not judged yet";
     TapAll({"S"});
     EXPECT_FALSE(script->bTouchEnable);
