@@ -1,8 +1,5 @@
 #include "scenes/Bike.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Registry.h"
@@ -15,9 +12,7 @@ namespace wl {
 
 void Bike::Start() {
     LetterStepScript::Start();
-    std::transform(letters.begin(), letters.end(), letters.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    bCheckLetters.assign(letters.size(), false);
+    UpperCaseWord();
     StoryHint::Prepare(canvasSwipeGesture);
     bSwipeEnable = false;
 }

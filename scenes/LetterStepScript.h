@@ -49,7 +49,10 @@ protected:
     void LetterHit(GameObject* hit);
     // A completed tap or drag step: sound (if there is an object), hint hidden, "Next", disarmed.
     void CompleteStep(GameObject* hit);
-    void SetNext(bool value);
+    // "Next" on the story's animator (a script that keeps several sets them all).
+    virtual void SetNext(bool value);
+    // The word in upper case, with one cleared mark per letter.
+    void UpperCaseWord();
 };
 
 }  // namespace wl

@@ -4,7 +4,11 @@
 #include "scenes/Bike.h"
 #include "scenes/Cabin.h"
 #include "scenes/ContentBase.h"
+#include "scenes/Cradle.h"
+#include "scenes/Fly.h"
 #include "scenes/Frog.h"
+#include "scenes/FrogPlane.h"
+#include "scenes/Giant.h"
 #include "scenes/LetterTracing.h"
 #include "scenes/Map.h"
 #include "scenes/MoiveBase.h"
@@ -30,6 +34,10 @@ void StoryScripts::Register(Registry& r) {
     Bike::Register(r);
     Cabin::Register(r);
     Map::Register(r);
+    Fly::Register(r);
+    FrogPlane::Register(r);
+    Giant::Register(r);
+    Cradle::Register(r);
 }
 
 }  // namespace wl
