@@ -12,7 +12,8 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-STORIES = ("shark", "tiger", "frog", "pie", "bike", "cabin", "map", "shoe")
+STORIES = ("shark", "tiger", "frog", "pie", "bike", "cabin", "map", "shoe",
+           "kite", "plane", "giant", "cradle")
 
 
 def check(folder, script):
