@@ -31,15 +31,15 @@ def paints(s):
     s.paint("Wall", (0.85, 0.82, 0.95))
     s.paint("Night", (0.1, 0.12, 0.3), unlit=True)
     s.paint("Moon", (1.0, 0.95, 0.7), unlit=True)
-    s.paint("Wood", (0.78, 0.55, 0.32))
-    s.paint("Blanket", (0.98, 0.7, 0.8))
-    s.paint("Skin", (0.98, 0.82, 0.7))
+    s.paint("Wood", (0.55, 0.38, 0.24), unlit=True)
+    s.paint("Blanket", (0.8, 0.55, 0.65), unlit=True)
+    s.paint("Skin", (0.85, 0.7, 0.6), unlit=True)
     s.paint("Metal", (0.35, 0.35, 0.4))
     s.paint("Lens", (1.0, 0.98, 0.8), unlit=True)
     s.paint("Beam", (1.0, 0.97, 0.7, 0.35), unlit=True, blend=True, double=True)
     s.paint("Glow", (1.0, 0.78, 0.45), unlit=True)
-    s.paint("Block", (0.95, 0.9, 0.75))
-    s.paint("Ink", (0.45, 0.25, 0.6))
+    s.paint("Block", (0.85, 0.8, 0.65), unlit=True)
+    s.paint("Ink", (0.4, 0.2, 0.55), unlit=True)
 
 
 def nursery(s):

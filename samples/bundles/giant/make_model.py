@@ -17,8 +17,9 @@ from storykit.story import generate  # noqa: E402
 
 WORD = "GI"
 GIANT = (0.02, 0.0, -0.12)
-ASLEEP = (-18, 0, 0)      # leaning back against the beanstalk, head down
+ASLEEP = (-22, 0, 0)      # leaning back against the beanstalk
 AWAKE = (0, 0, 0)
+DROOP = (45, 0, 12)       # his head sunk on his chest, asleep
 
 
 def paints(s):
@@ -59,7 +60,7 @@ def giant(s):
     chest = box(0.16, 0.18, 0.1).at(place(y=0.09))
     belt = box(0.165, 0.02, 0.105).at(place(y=0.01))
     s.part("TorsoMesh", [(chest, "Shirt"), (belt, "Boot")], "Torso")
-    s.group("Head", "Torso", t=(0, 0.21, 0), r=(20, 0, 0))
+    s.group("Head", "Torso", t=(0, 0.21, 0), r=DROOP)
     head = sphere(0.07, 10, 6).at(place(y=0.04))
     beard = sphere(0.06, 9, 5).at(place(y=0.0, z=0.03, s=(1.0, 0.9, 0.7)))
     nose = sphere(0.015, 6, 4).at(place(y=0.045, z=0.07))
@@ -109,7 +110,7 @@ def clips(s):
     bob(c)
     c = s.spoken("GoodMorning", 2, 2.4, at=1.2)
     c.keys("Torso", "rotation", [(0, ASLEEP), (0.8, AWAKE)])
-    c.keys("Head", "rotation", [(0, (20, 0, 0)), (0.8, (0, 0, 0))])
+    c.keys("Head", "rotation", [(0, DROOP), (0.8, (0, 0, 0))])
     c.keys("Eyes", "scale", [(0.6, (1, 0.2, 1)), (0.8, (1, 1, 1))])
     c.keys("ArmLeft", "rotation", [(0.8, (0, 0, 15)), (1.2, (0, 0, 150)), (1.6, (0, 0, 120)),
                                    (2.0, (0, 0, 150)), (2.4, (0, 0, 15))])

@@ -21,7 +21,7 @@ from storykit.story import generate  # noqa: E402
 WINGS, KITE = "WINGS", "KITE"
 ON_GRASS = (-0.12, 0.03, -0.02)       # the kite lying on the hill
 LIFTED = (-0.05, 0.34, -0.08)         # carried up by the balloon
-HIGH = (0.12, 0.62, -0.3)             # off on the wind
+HIGH = (0.1, 0.44, -0.22)             # off on the wind
 POST = (0.26, 0.0, 0.0)               # the fence post the balloon is tied to
 BALLOON = (0.26, 0.3, 0.0)
 

@@ -81,7 +81,7 @@ def plane(s):
     for i in range(3):
         s.part("Puff%d" % (i + 1), [(sphere(0.02, 6, 4), "Smoke")], "Smoke")
     # The chase camera behind and above the tail, looking along the plane's nose.
-    s.group("SubCamera", "PlaneRig", t=(-0.42, 0.17, 0), r=(12, 90, 0))
+    s.group("SubCamera", "PlaneRig", t=(-0.7, 0.32, 0), r=(20, 90, 0))
 
 
 def frog(s):
@@ -92,7 +92,7 @@ def frog(s):
     lenses = merge([cylinder(0.014, 0.006, 8).at(place(x=sx * 0.022, y=0.08, z=0.033, rx=90))
                     for sx in (-1, 1)])
     pupils = merge([sphere(0.006, 5, 3).at(place(x=sx * 0.022, y=0.08, z=0.037)) for sx in (-1, 1)])
-    strap = torus(0.045, 0.004, 12, 4).at(place(y=0.078, s=(1.0, 1.0, 0.9)))
+    strap = box(0.075, 0.008, 0.01).at(place(y=0.08, z=0.03))
     s.part("FrogBody", [(body + eyes, "Frog"), (belly, "Belly"), (lenses, "Glass"),
                         (pupils, "Pupil"), (strap, "Goggles")], "Frog")
 
@@ -166,6 +166,7 @@ def clips(s):
     c = s.spoken("ClimbIn", 3, 1.6, at=0.8)
     spin(c, 0, c.length, 2)
     hop(c, 0, FROG_BESIDE, SEAT)
+    c.keys("Frog", "scale", [(0.3, (1.4, 1.4, 1.4)), (0.6, (1, 1, 1))])  # he fits the cockpit
     c = s.clip("Letters", 1.0)
     c.event(0, "Touch", 2)
     c = s.clip("LettersIdle", 1.2, loop=True)
@@ -190,6 +191,7 @@ def clips(s):
     c.wave("Plane", "rotation", (0, 0, 0), (0, 0, 2), 1.2)
     c = s.reading("ReadPlane", 1.6, "Frog can fly a plane.", "呱哥会开飞机。")
     hop(c, 0, SEAT, FROG_BESIDE)
+    c.keys("Frog", "scale", [(0.0, (1, 1, 1)), (0.3, (1.4, 1.4, 1.4))])
     c = s.clip("Finish", 1.0)
     c.event(0.5, "End")
 
