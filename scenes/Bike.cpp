@@ -20,9 +20,7 @@ void Bike::Start() {
 void Bike::Update() {
     // The tap flag first: a swipe counts only while no letter step is armed.
     if (bTouchEnable) {
-        Vector2 point;
-        if (!StoryInput::Tap(StoryInput::Variant::TouchDownNoControls, point)) return;
-        if (GameObject* hit = StoryInput::Hit(point)) LetterHit(hit);
+        if (GameObject* hit = ArmedHit(StoryInput::Variant::TouchDownNoControls)) LetterHit(hit);
         return;
     }
     if (bSwipeEnable) Swipe();

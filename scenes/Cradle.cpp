@@ -2,7 +2,6 @@
 
 #include "platform/engine/anim/Tween.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/core/Log.h"
 #include "platform/engine/core/Registry.h"
 #include "platform/engine/core/Scene.h"
 #include "platform/engine/world/ColorGrading.h"
@@ -32,16 +31,11 @@ void Cradle::Start() {
 }
 
 void Cradle::Update() {
-    if (!bTouchEnable) return;
-    Vector2 point;
-    if (!StoryInput::Tap(StoryInput::Variant::Release, point)) return;
-    GameObject* hit = StoryInput::Hit(point);
+    GameObject* hit = ArmedHit(StoryInput::Variant::Release);
     if (!hit) return;
     if (_mode == 1) {
-        Log::Info("Hit: {0}", hit->name);
-        if (!StoryInput::Matches(StoryInput::Match::Contains, hit->name, kSearchlight)) return;
+        if (!ContainsStep(hit, kSearchlight)) return;
         if (Light* spot = spotLight.Get()) spot->intensity = kSpotDimmed;
-        CompleteStep(hit);
     } else if (_mode == 0) {
         LetterHit(hit);
     }

@@ -17,18 +17,12 @@ void Fly::Start() {
 }
 
 void Fly::Update() {
-    if (!bTouchEnable) return;
-    Vector2 point;
-    if (!StoryInput::Tap(StoryInput::Variant::Release, point)) return;
-    GameObject* hit = StoryInput::Hit(point);
+    GameObject* hit = ArmedHit(StoryInput::Variant::Release);
     if (!hit) return;
-    if (_mode == 1) {
-        Log::Info("Hit: {0}", hit->name);
-        if (StoryInput::Matches(StoryInput::Match::Contains, hit->name, kBalloon))
-            CompleteStep(hit);
-    } else if (_mode == 0 || _mode == 2) {
+    if (_mode == 1)
+        ContainsStep(hit, kBalloon);
+    else if (_mode == 0 || _mode == 2)
         LetterHit(hit);
-    }
 }
 
 void Fly::Touch(int mode) {

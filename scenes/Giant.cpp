@@ -5,7 +5,6 @@
 #include "platform/engine/core/Registry.h"
 #include "scenes/LetterMarks.h"
 #include "scenes/StoryHint.h"
-#include "scenes/StoryInput.h"
 
 namespace wl {
 
@@ -15,10 +14,7 @@ void Giant::Start() {
 }
 
 void Giant::Update() {
-    if (!bTouchEnable) return;
-    Vector2 point;
-    if (!StoryInput::Tap(StoryInput::Variant::TouchDownNoControls, point)) return;
-    if (GameObject* hit = StoryInput::Hit(point)) LetterHit(hit);
+    if (GameObject* hit = ArmedHit(StoryInput::Variant::TouchDownNoControls)) LetterHit(hit);
 }
 
 void Giant::TouchLetters() {

@@ -34,6 +34,19 @@ void LetterStepScript::LetterHit(GameObject* hit) {
     StoryInput::PlaySound(hit);
 }
 
+GameObject* LetterStepScript::ArmedHit(StoryInput::Variant variant) const {
+    Vector2 point;
+    if (!bTouchEnable || !StoryInput::Tap(variant, point)) return nullptr;
+    return StoryInput::Hit(point);
+}
+
+bool LetterStepScript::ContainsStep(GameObject* hit, const std::string& target) {
+    Log::Info("Hit: {0}", hit->name);
+    if (!StoryInput::Matches(StoryInput::Match::Contains, hit->name, target)) return false;
+    CompleteStep(hit);
+    return true;
+}
+
 void LetterStepScript::CompleteStep(GameObject* hit) {
     StoryInput::PlaySound(hit);
     StoryHint::Hide(canvasTouchGesture);

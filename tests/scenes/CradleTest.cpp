@@ -3,7 +3,6 @@
 #include "platform/engine/world/ColorGrading.h"
 #include "platform/engine/world/Light.h"
 #include "scenes/Cradle.h"
-#include "scenes/StoryHint.h"
 #include "tests/support/StorySceneTest.h"
 
 namespace wl::test {
@@ -64,20 +63,7 @@ TEST_F(CradleTest, EachModeHasItsLabelAndOtherModesArmNothing) {
         const char* label;  // null: nothing armed
     };
     const Case cases[] = {{0, "点击字母"}, {1, "点击探照灯"}, {2, nullptr}, {-1, nullptr}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.mode);
-        animator->SetBool("Next", true);
-        StoryHint::Hide(hint);
-        script->bTouchEnable = false;
-        script->Touch(c.mode);
-        EXPECT_FALSE(Next());
-        EXPECT_EQ(script->_mode, c.mode);
-        EXPECT_EQ(script->bTouchEnable, c.label != nullptr);
-        EXPECT_EQ(Shown(hint), c.label != nullptr);
-        if (c.label) {
-            EXPECT_EQ(Label(hint), c.label);
-        }
-    }
+    for (const Case& c : cases) ExpectArms(script, hint, c.mode, c.label);
 }
 
 TEST_F(CradleTest, TheSearchlightIsTappedOnReleaseAndDims) {

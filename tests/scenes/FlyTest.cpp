@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "scenes/Fly.h"
-#include "scenes/StoryHint.h"
 #include "tests/support/StorySceneTest.h"
 
 namespace wl::test {
@@ -53,20 +52,10 @@ TEST_F(FlyTest, EachModeHasItsWordAndLabelAndOtherModesArmNothing) {
     const Case cases[] = {{0, "WINGS", "点击字母"}, {1, "", "点击气球"}, {2, "KITE", "点击字母"},
                           {3, "KITE", nullptr},    {-1, "KITE", nullptr}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.mode);
-        animator->SetBool("Next", true);
         tail->SetBool("Next", true);
-        StoryHint::Hide(hint);
-        script->bTouchEnable = false;
-        script->Touch(c.mode);
-        EXPECT_TRUE(NeitherNext()) << "every animator waits";
-        EXPECT_EQ(script->_mode, c.mode);
-        EXPECT_EQ(script->letters, c.word);
-        EXPECT_EQ(script->bTouchEnable, c.label != nullptr);
-        EXPECT_EQ(Shown(hint), c.label != nullptr);
-        if (c.label) {
-            EXPECT_EQ(Label(hint), c.label);
-        }
+        ExpectArms(script, hint, c.mode, c.label);
+        EXPECT_FALSE(tail->GetBool("Next")) << "every animator waits";
+        EXPECT_EQ(script->letters, c.word) << c.mode;
         EXPECT_EQ(script->bCheckLetters.size(), 5u);
     }
 }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "scenes/FrogPlane.h"
-#include "scenes/StoryHint.h"
 #include "tests/support/StorySceneTest.h"
 
 namespace wl::test {
@@ -52,19 +51,8 @@ TEST_F(FrogPlaneTest, EachIndexHasItsLabelAndOtherIndexesArmNothing) {
                           {2, "点击PLANE字母", "Frog"}, {3, "点击飞机", "Plane"},
                           {4, nullptr, "Plane"},       {-1, nullptr, "Plane"}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.index);
-        animator->SetBool("Next", true);
-        StoryHint::Hide(hint);
-        script->bTouchEnable = false;
-        script->Touch(c.index);
-        EXPECT_FALSE(Next());
-        EXPECT_EQ(script->_mode, c.index);
-        EXPECT_EQ(script->bTouchEnable, c.label != nullptr);
-        EXPECT_EQ(Shown(hint), c.label != nullptr);
-        if (c.label) {
-            EXPECT_EQ(Label(hint), c.label);
-        }
-        EXPECT_EQ(script->touchName, c.target);
+        ExpectArms(script, hint, c.index, c.label);
+        EXPECT_EQ(script->touchName, c.target) << c.index;
     }
 }
 

@@ -16,6 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from storykit.geometry import box, cylinder, merge, place, prism, sphere, torus  # noqa: E402
+from storykit.anim import puffs  # noqa: E402
 from storykit.bundle import Bundle, Controller, hint  # noqa: E402
 from storykit.story import generate  # noqa: E402
 
@@ -113,18 +114,6 @@ def spin(c, t0, t1, turns):
         c.key("Propeller", "rotation", t0 + (t1 - t0) * f, (360 * turns * f % 360, 0, 0))
 
 
-def puffs(c, t0=0.0):
-    period = c.length - t0
-    steps = max(4, int(period / 0.1))
-    for i in range(3):
-        for k in range(steps + 1):
-            t = t0 + period * k / steps
-            f = (k / steps + i / 3) % 1.0
-            c.key("Puff%d" % (i + 1), "translation", t, (-0.12 * f, 0.02 * f, 0))
-            size = math.sin(math.pi * f)
-            c.key("Puff%d" % (i + 1), "scale", t, (size, size, size))
-
-
 def hop(c, t0, frm, to, height=0.08, length=0.6):
     top = tuple((a + b) / 2 for a, b in zip(frm, to))
     top = (top[0], max(frm[1], to[1]) + height, top[2])
@@ -180,7 +169,7 @@ def clips(s):
     for i, ch in enumerate(WORD):
         c.keys(ch, "scale", [(0.1 * i, (1, 1, 1)), (0.1 * i + 0.3, (0, 0, 0))])
     spin(c, 0, 5.0, 16)
-    puffs(c)
+    puffs(c, ["Puff%d" % (i + 1) for i in range(3)], (0, 0, 0), (-0.12, 0.02, 0))
     c.keys("PlaneRig", "translation", [(0, PARKED), (0.8, PARKED)])
     flight(c, 0.8, 4.8)
     c = s.spoken("Back", 5, 1.4)
