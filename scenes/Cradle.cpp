@@ -13,8 +13,9 @@
 namespace wl {
 
 namespace {
-void ShowLight(const Handle<Light>& light, bool on) {
-    if (Light* l = light.Get()) l->gameObject()->SetActive(on);
+GameObject* LightObject(const Handle<Light>& light) {
+    Light* l = light.Get();
+    return l ? l->gameObject() : nullptr;
 }
 }  // namespace
 
@@ -23,11 +24,11 @@ void Cradle::Start() {
     letters = kWord;
     bCheckLetters.assign(letters.size(), false);
     if (Scene* scene = gameObject()->scene()) sceneLights = scene->Find(kSceneLights);
-    if (GameObject* lights = sceneLights.Get()) lights->SetActive(false);
+    StoryEffects::SetShown(sceneLights.Get(), false);
     colorGrading = StoryEffects::MainGrading();
     blend_ = StoryEffects::BlendTo(colorGrading.Get(), 1, kBlendTime);
     if (Light* spot = spotLight.Get()) spot->intensity = kSpotOn;
-    ShowLight(pointLight, false);
+    StoryEffects::SetShown(LightObject(pointLight), false);
 }
 
 void Cradle::Update() {
@@ -44,7 +45,7 @@ void Cradle::Update() {
 void Cradle::OnDestroy() {
     if (blend_) blend_->Kill();
     if (ColorGrading* g = colorGrading.Get()) g->blend = 0;
-    if (GameObject* lights = sceneLights.Get()) lights->SetActive(true);
+    StoryEffects::SetShown(sceneLights.Get(), true);
 }
 
 void Cradle::Touch(int mode) {
@@ -66,8 +67,8 @@ void Cradle::Touch(int mode) {
 }
 
 void Cradle::OpenNightlight() {
-    ShowLight(spotLight, false);
-    ShowLight(pointLight, true);
+    StoryEffects::SetShown(LightObject(spotLight), false);
+    StoryEffects::SetShown(LightObject(pointLight), true);
 }
 
 void Cradle::Register(Registry& r) {

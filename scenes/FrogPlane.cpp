@@ -6,22 +6,17 @@
 #include "platform/engine/core/Registry.h"
 #include "platform/engine/ui/Text.h"
 #include "scenes/OrderedLetters.h"
+#include "scenes/StoryEffects.h"
 #include "scenes/StoryHint.h"
 #include "scenes/StoryInput.h"
 
 namespace wl {
 
-namespace {
-void Show(const Handle<GameObject>& go, bool on) {
-    if (GameObject* g = go.Get()) g->SetActive(on);
-}
-}  // namespace
-
 void FrogPlane::Start() {
     bTouchEnable = false;
     animator = StoryInput::FirstAnimator(gameObject());
-    Show(shadowPlanes, true);
-    Show(subCamera, false);
+    StoryEffects::SetShown(shadowPlanes.Get(), true);
+    StoryEffects::SetShown(subCamera.Get(), false);
     if (canvasTouchGesture) gestureLable = StoryHint::Prepare(canvasTouchGesture);
 }
 
@@ -72,11 +67,11 @@ void FrogPlane::Touch(int index) {
 }
 
 void FrogPlane::ChangeCamera(int mode) {
-    Show(subCamera, mode != 0);
-    Show(shadowPlanes, mode == 0);
+    StoryEffects::SetShown(subCamera.Get(), mode != 0);
+    StoryEffects::SetShown(shadowPlanes.Get(), mode == 0);
 }
 
-void FrogPlane::PlaySmoke(int mode) { Show(smoke, mode > 0); }
+void FrogPlane::PlaySmoke(int mode) { StoryEffects::SetShown(smoke.Get(), mode > 0); }
 
 void FrogPlane::Reset() { SetNext(false); }
 

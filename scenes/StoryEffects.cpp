@@ -37,6 +37,10 @@ GameObject* StoryEffects::Spawn(const std::string& prefab, GameObject* parent) {
     return parent->AddChild(std::move(go));
 }
 
+void StoryEffects::SetShown(GameObject* go, bool on) {
+    if (go) go->SetActive(on);
+}
+
 ColorGrading* StoryEffects::MainGrading() {
     Camera* camera = Camera::main();
     return camera ? camera->GetComponent<ColorGrading>() : nullptr;
