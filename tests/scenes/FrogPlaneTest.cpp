@@ -135,5 +135,21 @@ TEST_F(FrogPlaneTest, ResetHoldsTheAnimation) {
     EXPECT_FALSE(script->bTouchEnable);
 }
 
+// No hint, camera, shadows or smoke in the content: those effects are skipped, the steps work.
+TEST_F(FrogPlaneTest, WithoutItsOptionalObjectsTheStepsStillWork) {
+    Destroy(script);
+    Frames(1);
+    auto* bare = AddScript<FrogPlane>();
+    Frames(1);
+    bare->ChangeCamera(1);
+    bare->PlaySmoke(1);
+    bare->Touch(1);
+    EXPECT_TRUE(bare->bTouchEnable);
+    TapAll({"Frog"});
+    EXPECT_TRUE(Next());
+    bare->ChangeCamera(0);
+    for (const std::string& l : lines) EXPECT_EQ(l[0], 'I') << l;
+}
+
 }  // namespace
 }  // namespace wl::test
