@@ -67,8 +67,7 @@ void FrogPlane::Touch(int index) {
 }
 
 void FrogPlane::ChangeCamera(int mode) {
-    StoryEffects::SetShown(subCamera.Get(), mode != 0);
-    StoryEffects::SetShown(shadowPlanes.Get(), mode == 0);
+    StoryEffects::ChangeCamera(subCamera.Get(), shadowPlanes.Get(), mode);
 }
 
 void FrogPlane::PlaySmoke(int mode) { StoryEffects::SetShown(smoke.Get(), mode > 0); }

@@ -41,6 +41,11 @@ void StoryEffects::SetShown(GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }
 
+void StoryEffects::ChangeCamera(GameObject* subCamera, GameObject* shadowPlanes, int mode) {
+    SetShown(subCamera, mode != 0);
+    SetShown(shadowPlanes, mode == 0);
+}
+
 ColorGrading* StoryEffects::MainGrading() {
     Camera* camera = Camera::main();
     return camera ? camera->GetComponent<ColorGrading>() : nullptr;

@@ -56,6 +56,7 @@ const Parts kParts[] = {
     {"sled", "BedSled", {"B", "E", "D", "S", "L"}, {"canvasTouchGesture", "canvasDragGesture"},
      {"Next", "Result"}, 5, 1, "Finish"},
     {"movie", "txlb", {"遥控器", "小兔", "Sofa"}, {"canvasTouchGesture"}, {"Next"}, 5, 1,
+     "Finish"},
     {"kite", "Fly", {"W", "I", "N", "G", "S", "K", "T", "E", "Balloon"}, {"canvasTouchGesture"},
      {"Next"}, 4, 1, "Finish"},
     {"plane", "FrogPlane", {"Plane", "Frog", "P", "L", "A", "N", "E"}, {"canvasTouchGesture"},
