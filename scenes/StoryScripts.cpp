@@ -5,8 +5,12 @@
 #include "scenes/Bike.h"
 #include "scenes/Cabin.h"
 #include "scenes/ContentBase.h"
+#include "scenes/Cradle.h"
+#include "scenes/Fly.h"
 #include "scenes/Frog.h"
+#include "scenes/FrogPlane.h"
 #include "scenes/GetYourCoat.h"
+#include "scenes/Giant.h"
 #include "scenes/LetterTracing.h"
 #include "scenes/Map.h"
 #include "scenes/MoiveBase.h"
@@ -44,6 +48,10 @@ void StoryScripts::Register(Registry& r) {
     Pen::Register(r);
     BedSled::Register(r);
     txlb::Register(r);
+    Fly::Register(r);
+    FrogPlane::Register(r);
+    Giant::Register(r);
+    Cradle::Register(r);
 }
 
 }  // namespace wl

@@ -214,6 +214,21 @@ const Play kPlays[] = {
     {"Movie", "movie",
      {W("TapStartIdle"), T("小兔"), W("StopIdle"), T("遥控器"), W("ReadMovie"), R(), W("Finish")},
      {"小兔", "遥控器"}},
+    {"Kite", "kite",
+     {W("WingsIdle"), L("WINGS"), W("TapBalloonIdle"), T("Balloon"), W("LettersIdle"),
+      L("KITE"), W("ReadKite"), R(), W("Finish")},
+     {"W", "I", "N", "G", "S", "Balloon", "K", "I", "T", "E"}},
+    {"Plane", "plane",
+     {W("TapPlaneIdle"), T("Frog"), T("Plane"), W("TapFrogIdle"), T("Frog"), W("LettersIdle"),
+      L("APLANE"), W("ThankPlaneIdle"), T("Plane"), W("ReadPlane"), R(), W("Finish")},
+     {"Plane", "Frog", "P", "L", "A", "N", "E", "Plane"}},  // wrong taps and "A" out of turn are silent
+    {"Giant", "giant",
+     {W("WakeIdle"), L("IG"), W("ReadGiant"), R(), W("GoodbyeIdle"), L("GI"), W("Finish")},
+     {"I", "G", "G", "I"}},
+    {"Cradle", "cradle",
+     {W("LettersIdle"), L("ELDARC"), W("TapLightIdle"), T("SearchLight"), W("ReadCradle"), R(),
+      W("Finish")},
+     {"E", "L", "D", "A", "R", "C", "SearchLight"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, StoryBundlePlayTest, ::testing::ValuesIn(kPlays),
