@@ -41,6 +41,9 @@
 namespace wl::bench {
 
 constexpr float kStep = 1.f / 60.f;
+// Steps of the app's time while it is made ready, or brought back between measured taps:
+// frames nobody measures need not come sixty times a second (the smoke run in CI stays short).
+constexpr float kSetupStep = 0.1f;
 
 inline std::string ServedDir() {
     return std::string(WORDLARK_DEFAULT_ROOT) + "/samples/server/android";
@@ -156,7 +159,7 @@ struct ArStoryApp {
         // A child who has seen the finger-gesture guide once: it would cover the next tap.
         SettingsKeys::Write(SettingsKeys::SHOW_MODEL_FINGER_GESTURE, 0);
         engine.scenes().LoadScene("Story");
-        Seconds(1.2);
+        Seconds(1.2, kSetupStep);
         const Scene* scene = engine.scene();
         GameObject* go = scene ? scene->Find("MainPanel") : nullptr;
         panel = go ? go->GetComponent<MainPanel>() : nullptr;
@@ -166,7 +169,7 @@ struct ArStoryApp {
         }
         // After a matched scan: plane search on, until the table has grown to its full size.
         panel->ShowScanPanel();
-        Seconds(3.5);
+        Seconds(3.5, kSetupStep);
     }
     ~ArStoryApp() {
         Input::Reset();
@@ -219,7 +222,7 @@ struct ArStoryApp {
     // The close button's action: the model and its bundle go; plane search on again.
     void CloseAndSearch() {
         panel->OnClose();
-        Seconds(1.2);
+        Seconds(1.2, kSetupStep);
         panel->ShowScanPanel();
         Frame();
     }

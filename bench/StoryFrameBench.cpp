@@ -26,10 +26,6 @@ namespace {
 // main).
 std::unique_ptr<bench::ArStoryApp> g_app;
 
-// Steps of the story's time while it is made ready: frames that nobody measures need not be
-// drawn sixty times a second (the smoke run in CI stays short).
-constexpr float kSettleStep = 0.1f;
-
 bool Waiting(const Animator& animator) {
     return animator.GetCurrentAnimatorStateInfo().name.find("Idle") != std::string::npos;
 }
@@ -47,7 +43,8 @@ bench::ArStoryApp* App(benchmark::State& state) {
         // 10 s), so that every measured frame is of the same state.
         GameObject* model = g_app->panel ? g_app->panel->wordObj.Get() : nullptr;
         const Animator* animator = model ? model->GetComponent<Animator>() : nullptr;
-        for (int i = 0; animator && i < 100 && !Waiting(*animator); ++i) g_app->Frame(kSettleStep);
+        for (int i = 0; animator && i < 100 && !Waiting(*animator); ++i)
+            g_app->Frame(bench::kSetupStep);
     }
     if (!g_app->error.empty()) {
         state.SkipWithError(g_app->error.c_str());
