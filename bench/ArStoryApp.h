@@ -104,7 +104,8 @@ struct ArStoryApp {
     struct DataDir {
         std::string path;
         DataDir() {
-            std::string tmpl = (std::filesystem::temp_directory_path() / "wl-bench-XXXXXX").string();
+            std::string tmpl =
+                (std::filesystem::temp_directory_path() / "wl-bench-XXXXXX").string();
             if (::mkdtemp(tmpl.data())) path = tmpl;
         }
         ~DataDir() {
@@ -134,8 +135,8 @@ struct ArStoryApp {
             error = "cannot put the story " + story + " in the data directory";
             return;
         }
-        const DeviceProfile profile = DeviceProfile::Resolve(
-            "phone", DeviceProfile::ProfilesDir(WORDLARK_DEFAULT_ROOT));
+        const DeviceProfile profile =
+            DeviceProfile::Resolve("phone", DeviceProfile::ProfilesDir(WORDLARK_DEFAULT_ROOT));
         services = std::make_unique<DesktopServices>(profile, data.path, WORDLARK_DEFAULT_ROOT);
         AssetPaths::SetRoot(std::string(WORDLARK_DEFAULT_ROOT) + "/assets");
         ClassRegistration::RegisterAll();
@@ -193,7 +194,7 @@ struct ArStoryApp {
         const SimulatedPlane* table = services->ar().world().FindPlane("table");
         if (!table) return false;
         auto seen = services->ar().world().camera().ScreenPoint(table->center, Screen::width(),
-                                                              Screen::height());
+                                                                Screen::height());
         if (!seen) return false;
         p = *seen;
         return true;

@@ -38,9 +38,10 @@ void BM_Placement_TapToModelShown(benchmark::State& state) {
         state.SkipWithError(app.error.c_str());
         return;
     }
-    const auto pace = state.range(0) > 0 ? std::chrono::steady_clock::duration(
-                                               std::chrono::seconds(1)) / state.range(0)
-                                         : std::chrono::steady_clock::duration(0);
+    const auto pace =
+        state.range(0) > 0
+            ? std::chrono::steady_clock::duration(std::chrono::seconds(1)) / state.range(0)
+            : std::chrono::steady_clock::duration(0);
     long frames = 0;
     for (auto _ : state) {
         app.pace = pace;
@@ -81,7 +82,8 @@ void BM_Placement_BareLoadAndInstantiate(benchmark::State& state) {
     const std::string path = bench::ServedDir() + "/" + story.name;
     for (auto _ : state) {
         auto bundle = AssetBundle::LoadFromFile(path);
-        GameObject* model = bundle ? AssetBundle::Instantiate(bundle->LoadAsset(story.name)) : nullptr;
+        GameObject* model =
+            bundle ? AssetBundle::Instantiate(bundle->LoadAsset(story.name)) : nullptr;
         if (!model) {
             state.SkipWithError("the bundle did not load");
             return;

@@ -38,7 +38,8 @@ bench::ArStoryApp* App(benchmark::State& state) {
             return nullptr;
         }
         g_app = std::make_unique<bench::ArStoryApp>(story.name, true);
-        if (g_app->error.empty() && g_app->TapAndPlace() < 0) g_app->error = "the model never showed";
+        if (g_app->error.empty() && g_app->TapAndPlace() < 0)
+            g_app->error = "the model never showed";
         // The story's first step played, until it waits for the child (an idle state; at most
         // 10 s), so that every measured frame is of the same state.
         GameObject* model = g_app->panel ? g_app->panel->wordObj.Get() : nullptr;
@@ -73,7 +74,8 @@ void BM_StoryFrame_LargestModel(benchmark::State& state) {
     GameObject* model = app->panel->wordObj.Get();
     model->SetActive(true);
     for (auto _ : state) app->Frame();
-    if (!app->panel->wordObj.Get()) state.SkipWithError("the story ended while measured");
+    if (!app->panel->wordObj.Get())
+        state.SkipWithError("the story ended while measured");
     else if (const Animator* animator = model->GetComponent<Animator>())
         state.SetLabel(app->story + " in " + animator->GetCurrentAnimatorStateInfo().name);
     state.counters["triangles"] = static_cast<double>(bench::Largest().triangles);

@@ -18,9 +18,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -268,10 +268,10 @@ int main(int argc, char** argv) {
     if (const char* loader = std::getenv(wl::kChildLoader)) {
         wl::Log::SetStdout(false);
         const char* dir = std::getenv(wl::kChildDir);
-        const double seconds = dir ? wl::LoadHere(std::string(loader) == "bare" ? wl::Loader::Bare
-                                                                                : wl::Loader::Real,
-                                                  dir)
-                                   : -1;
+        const double seconds =
+            dir ? wl::LoadHere(std::string(loader) == "bare" ? wl::Loader::Bare : wl::Loader::Real,
+                               dir)
+                : -1;
         std::printf("%.9f\n", seconds);
         return seconds < 0;
     }

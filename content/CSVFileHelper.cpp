@@ -91,7 +91,8 @@ std::optional<CsvTable> CSVFileHelper::ParseCSV(std::string text, std::string* e
     if (!lines.Next(line)) return Fail(error, "empty file, no header");
     table.SetColumns(SplitHeader(line));
     const size_t n = table.Columns().size();
-    table.Reserve(static_cast<size_t>(std::count(all.begin() + static_cast<long>(lines.pos()), all.end(), '\n')) + 1);
+    const std::string_view rest = all.substr(lines.pos());
+    table.Reserve(static_cast<size_t>(std::count(rest.begin(), rest.end(), '\n')) + 1);
     size_t lineNo = 1;
     std::vector<std::string_view> cells(n);
     std::optional<size_t> shortLine;
