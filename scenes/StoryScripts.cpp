@@ -3,8 +3,12 @@
 #include "scenes/BaseScript.h"
 #include "scenes/Bike.h"
 #include "scenes/Cabin.h"
+#include "scenes/Dinner.h"
+#include "scenes/Explorer.h"
+#include "scenes/Feelings.h"
 #include "scenes/ContentBase.h"
 #include "scenes/Frog.h"
+#include "scenes/JingYeSi.h"
 #include "scenes/LetterTracing.h"
 #include "scenes/Map.h"
 #include "scenes/MoiveBase.h"
@@ -30,6 +34,10 @@ void StoryScripts::Register(Registry& r) {
     Bike::Register(r);
     Cabin::Register(r);
     Map::Register(r);
+    Dinner::Register(r);
+    Explorer::Register(r);
+    Feelings::Register(r);
+    JingYeSi::Register(r);
 }
 
 }  // namespace wl
