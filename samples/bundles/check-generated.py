@@ -13,6 +13,7 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 STORIES = ("shark", "tiger", "frog", "pie", "bike", "cabin", "map", "shoe")
+STORIES += ("dinner", "bottle", "happy", "moon")
 
 
 def check(folder, script):
