@@ -52,8 +52,8 @@ def island(s):
 
 def explorer(s):
     s.group("Explorer", t=(-0.08, 0.035, 0.05))
-    legs = merge([cylinder(0.018, 0.1, 6).at(place(x=dx)) for dx in (-0.025, 0.025)])
-    body = cylinder(0.05, 0.14, 8, top=0.04).at(place(y=0.1))
+    legs = merge([cylinder(0.018, 0.1, 6).at(place(x=dx, y=0.05)) for dx in (-0.025, 0.025)])
+    body = cylinder(0.05, 0.14, 8, top=0.04).at(place(y=0.17))
     head = sphere(0.05, 9, 6).at(place(y=0.29))
     hat = merge([cylinder(0.08, 0.008, 12).at(place(y=0.315)),
                  sphere(0.05, 8, 4).at(place(y=0.32, s=(1, 0.6, 1)))])

@@ -72,12 +72,14 @@ def table(s):
 
 
 def person(s, name, x, shirt):
-    s.group(name, t=(x, 0.0, 0.2))
-    body = cylinder(0.05, 0.2, 8, top=0.035).at(place(y=0.0))
-    head = sphere(0.055, 9, 6).at(place(y=0.27))
-    hair = sphere(0.058, 9, 4).at(place(y=0.29, z=-0.01, s=(1, 0.7, 1)))
-    eyes = merge([sphere(0.008, 4, 3).at(place(x=dx, y=0.28, z=0.05)) for dx in (-0.02, 0.02)])
-    s.part(name + "Body", [(body, shirt), (head, "Skin"), (hair, "Hair"), (eyes, "Dark")], name)
+    s.group(name, t=(x, 0.0, -0.24))
+    body = cylinder(0.055, 0.3, 8, top=0.04).at(place(y=0.15))
+    head = sphere(0.06, 9, 6).at(place(y=0.36))
+    hair = sphere(0.063, 9, 4).at(place(y=0.385, z=-0.012, s=(1, 0.7, 1)))
+    eyes = merge([sphere(0.009, 4, 3).at(place(x=dx, y=0.37, z=0.055)) for dx in (-0.022, 0.022)])
+    smile = box(0.024, 0.004, 0.004).at(place(y=0.338, z=0.057))
+    s.part(name + "Body", [(body, shirt), (head, "Skin"), (hair, "Hair"), (eyes, "Dark"),
+                                (smile, "Dark")], name)
 
 
 def sky(s):
@@ -101,7 +103,7 @@ def sky(s):
 def people(s):
     person(s, "Kid", -0.16, "Shirt")
     person(s, "Sister", 0.16, "Dress")
-    s.part("Spoon", [(segment((0, 0.13, 0.04), (0.0, 0.2, 0.09), 0.008), "Plate")], "Kid")
+    s.part("Spoon", [(segment((0.05, 0.2, 0.04), (0.06, 0.27, 0.1), 0.008), "Plate")], "Kid")
 
 
 def nod(c, who, t, degrees=12, length=0.5):

@@ -38,8 +38,8 @@ def room(s):
     s.part("Floor", [(cylinder(0.48, 0.02, 16).at(place(y=-0.01)), "Floor"),
                      (cylinder(0.3, 0.006, 16).at(place(y=0.004)), "Rug")])
     s.part("Stool", [(cylinder(0.08, 0.02, 10).at(place(x=CAKE[0], y=0.09, z=CAKE[2])), "Stool"),
-                     (cylinder(0.02, 0.09, 6).at(place(x=CAKE[0], z=CAKE[2])), "Stool")])
-    s.part("Post", [(cylinder(0.012, 0.12, 6).at(place(x=-0.3, z=0.02)), "Stool")])
+                     (cylinder(0.02, 0.09, 6).at(place(x=CAKE[0], y=0.045, z=CAKE[2])), "Stool")])
+    s.part("Post", [(cylinder(0.012, 0.12, 6).at(place(x=-0.3, y=0.06, z=0.02)), "Stool")])
 
 
 def bear(s):

@@ -16,7 +16,7 @@ from storykit.geometry import box, cylinder, merge, place, segment, sphere  # no
 from storykit.bundle import Bundle, Controller  # noqa: E402
 from storykit.story import generate  # noqa: E402
 
-MOON_LOW, MOON_HIGH = (0.12, 0.42, -0.4), (0.14, 0.56, -0.4)
+MOON_LOW, MOON_HIGH = (0.12, 0.3, -0.4), (0.1, 0.42, -0.4)
 HEAD_UP, HEAD_DOWN = (-30, 0, 0), (28, 0, 0)
 
 
@@ -44,7 +44,7 @@ def room(s):
     frame = merge([box(0.4, 0.02, 0.04).at(place(y=y, z=-0.34)) for y in (0.2, 0.5)] +
                   [box(0.02, 0.3, 0.04).at(place(x=x, y=0.35, z=-0.34)) for x in (-0.19, 0.0, 0.19)])
     s.part("Wall", [(wall, "Wall"), (frame, "Frame")])
-    s.part("Sky", [(box(0.9, 0.9, 0.01).at(place(y=0.45, z=-0.45)), "Night")])
+    s.part("Sky", [(box(0.9, 0.6, 0.01).at(place(y=0.36, z=-0.45)), "Night")])
     s.group("Moon", t=MOON_LOW)
     s.part("MoonBall", [(sphere(0.07, 12, 8), "Moon")], "Moon")
     s.part("Moonlight", [(box(0.34, 0.002, 0.22).at(place(rx=0, ry=-12)), "Frost")],
@@ -60,12 +60,12 @@ def bed(s):
 
 
 def poet(s):
-    s.group("Poet", t=(-0.17, 0.1, 0.08), r=(0, 35, 0))
-    body = cylinder(0.055, 0.17, 8, top=0.04)
-    legs = merge([segment((dx, 0.01, 0.0), (dx, 0.01, 0.08), 0.03, 6) for dx in (-0.022, 0.022)])
-    shins = merge([segment((dx, 0.01, 0.08), (dx, -0.09, 0.09), 0.028, 6) for dx in (-0.022, 0.022)])
+    s.group("Poet", t=(-0.17, 0.19, 0.08), r=(0, 35, 0))
+    body = cylinder(0.055, 0.17, 8, top=0.04).at(place(y=0.0))
+    legs = merge([segment((dx, -0.06, 0.0), (dx, -0.06, 0.08), 0.03, 6) for dx in (-0.022, 0.022)])
+    shins = merge([segment((dx, -0.06, 0.08), (dx, -0.18, 0.09), 0.028, 6) for dx in (-0.022, 0.022)])
     s.part("PoetBody", [(body, "Robe"), (legs, "Robe"), (shins, "Robe")], "Poet")
-    s.group("PoetHead", "Poet", t=(0, 0.2, 0))
+    s.group("PoetHead", "Poet", t=(0, 0.14, 0))
     head = sphere(0.05, 9, 6)
     bun = sphere(0.022, 6, 4).at(place(y=0.055, z=-0.01))
     hair = sphere(0.052, 9, 4).at(place(y=0.012, z=-0.008, s=(1, 0.8, 1)))
