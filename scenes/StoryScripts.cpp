@@ -3,11 +3,12 @@
 #include "scenes/BaseScript.h"
 #include "scenes/Bike.h"
 #include "scenes/Cabin.h"
+#include "scenes/ContentBase.h"
 #include "scenes/Dinner.h"
 #include "scenes/Explorer.h"
 #include "scenes/Feelings.h"
-#include "scenes/ContentBase.h"
 #include "scenes/Frog.h"
+#include "scenes/GetYourCoat.h"
 #include "scenes/JingYeSi.h"
 #include "scenes/LetterTracing.h"
 #include "scenes/Map.h"
@@ -16,7 +17,10 @@
 #include "scenes/Pie.h"
 #include "scenes/Shark.h"
 #include "scenes/Shoe.h"
+#include "scenes/SuperRobot.h"
+#include "scenes/SuperStar.h"
 #include "scenes/Tiger.h"
+#include "scenes/Track.h"
 
 namespace wl {
 
@@ -34,6 +38,10 @@ void StoryScripts::Register(Registry& r) {
     Bike::Register(r);
     Cabin::Register(r);
     Map::Register(r);
+    SuperRobot::Register(r);
+    SuperStar::Register(r);
+    Track::Register(r);
+    GetYourCoat::Register(r);
     Dinner::Register(r);
     Explorer::Register(r);
     Feelings::Register(r);

@@ -12,8 +12,9 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-STORIES = ("shark", "tiger", "frog", "pie", "bike", "cabin", "map", "shoe")
-STORIES += ("dinner", "bottle", "happy", "moon")
+STORIES = ("shark", "tiger", "frog", "pie", "bike", "cabin", "map", "shoe",
+           "robot", "star", "track", "coat",
+           "dinner", "bottle", "happy", "moon")
 
 
 def check(folder, script):
