@@ -1,6 +1,7 @@
 #include "scenes/StoryScripts.h"
 
 #include "scenes/BaseScript.h"
+#include "scenes/BedSled.h"
 #include "scenes/Bike.h"
 #include "scenes/Cabin.h"
 #include "scenes/ContentBase.h"
@@ -13,6 +14,7 @@
 #include "scenes/LetterTracing.h"
 #include "scenes/Map.h"
 #include "scenes/MoiveBase.h"
+#include "scenes/Pen.h"
 #include "scenes/Phone.h"
 #include "scenes/Pie.h"
 #include "scenes/Shark.h"
@@ -21,6 +23,7 @@
 #include "scenes/SuperStar.h"
 #include "scenes/Tiger.h"
 #include "scenes/Track.h"
+#include "scenes/txlb.h"
 
 namespace wl {
 
@@ -42,6 +45,9 @@ void StoryScripts::Register(Registry& r) {
     SuperStar::Register(r);
     Track::Register(r);
     GetYourCoat::Register(r);
+    Pen::Register(r);
+    BedSled::Register(r);
+    txlb::Register(r);
     Dinner::Register(r);
     Explorer::Register(r);
     Feelings::Register(r);

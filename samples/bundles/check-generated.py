@@ -14,6 +14,7 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 STORIES = ("shark", "tiger", "frog", "pie", "bike", "cabin", "map", "shoe",
            "robot", "star", "track", "coat",
+           "pen", "sled", "movie",
            "dinner", "bottle", "happy", "moon")
 
 

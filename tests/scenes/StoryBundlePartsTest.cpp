@@ -52,6 +52,11 @@ const Parts kParts[] = {
     {"track", "Track", {"Ramp", "Bike", "T", "R"}, {"canvasTouchGesture", "canvasTelescope"},
      {"Next"}, 5, 1, "Finish"},
     {"coat", "GetYourCoat", {"外套", "帽子"}, {"canvasTouchGesture"}, {"Next"}, 3, 1, "Out"},
+    {"pen", "Pen", {"钢笔"}, {"canvasTouchGesture"}, {"Next"}, 4, 1, "Finish"},
+    {"sled", "BedSled", {"B", "E", "D", "S", "L"}, {"canvasTouchGesture", "canvasDragGesture"},
+     {"Next", "Result"}, 5, 1, "Finish"},
+    {"movie", "txlb", {"遥控器", "小兔", "Sofa"}, {"canvasTouchGesture"}, {"Next"}, 5, 1,
+     "Finish"},
 };
 
 class StoryBundlePartsTest : public StoryBundleTest {};

@@ -66,11 +66,6 @@ protected:
         StoryBundleTest::TearDown();
     }
 
-    void Wait(const std::string& state) {
-        const double limit = Time::time() + 60;
-        while (State() != state && Time::time() < limit) Frames(1);
-        ASSERT_EQ(State(), state) << "never reached";
-    }
     // Where the named part's collider is seen; the finger there must hit that part first.
     Vector2 Sight(const std::string& name, bool exact) {
         Vector2 p = ScreenOf(name);
@@ -223,6 +218,14 @@ const Play kPlays[] = {
      {W("TapCoat"), T("帽子"), T("外套"), W("TapHatIdle"), T("外套"), T("帽子"), W("ReadCoat"), R(),
       W("Out")},
      {"外套", "帽子"}},
+    {"Pen", "pen", {W("TapPenIdle"), T("钢笔"), W("ReadPen"), R(), W("Finish")}, {"钢笔"}},
+    {"Sled", "sled",
+     {W("BedIdle"), L("DEB"), W("DragSledIdle"), S(60, 0), S(0, -300), W("SpellIdle"), L("SLES"),
+      L("SLED"), W("Ride"), W("ReadSled"), R(), W("Finish")},
+     {"D", "E", "B", "S", "L", "E", "S", "S", "L", "E", "D"}},  // the first four taps miss the D
+    {"Movie", "movie",
+     {W("TapStartIdle"), T("小兔"), W("StopIdle"), T("遥控器"), W("ReadMovie"), R(), W("Finish")},
+     {"小兔", "遥控器"}},
     {"Dinner", "dinner",
      {W("TapSun"), T("Sun Collider"), W("ReadDinner"), R(), W("Finish")},
      {"Sun Collider"}},
