@@ -7,10 +7,14 @@
 #include "scenes/ContentBase.h"
 #include "scenes/Cradle.h"
 #include "scenes/Fly.h"
+#include "scenes/Dinner.h"
+#include "scenes/Explorer.h"
+#include "scenes/Feelings.h"
 #include "scenes/Frog.h"
 #include "scenes/FrogPlane.h"
 #include "scenes/GetYourCoat.h"
 #include "scenes/Giant.h"
+#include "scenes/JingYeSi.h"
 #include "scenes/LetterTracing.h"
 #include "scenes/Map.h"
 #include "scenes/MoiveBase.h"
@@ -52,6 +56,10 @@ void StoryScripts::Register(Registry& r) {
     FrogPlane::Register(r);
     Giant::Register(r);
     Cradle::Register(r);
+    Dinner::Register(r);
+    Explorer::Register(r);
+    Feelings::Register(r);
+    JingYeSi::Register(r);
 }
 
 }  // namespace wl

@@ -15,7 +15,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 STORIES = ("shark", "tiger", "frog", "pie", "bike", "cabin", "map", "shoe",
            "robot", "star", "track", "coat",
            "pen", "sled", "movie",
-           "kite", "plane", "giant", "cradle")
+           "kite", "plane", "giant", "cradle",
+           "dinner", "bottle", "happy", "moon")
 
 
 def check(folder, script):

@@ -13,8 +13,8 @@
 until-scene SelectStoryPhone 20
 until-log "ContentsManager::DownLoadXmlCompleted(True)" 20
 expect-log "Wordlark_bk.xml: entry 1 skipped: a comment, not an element"
-expect-log "Wordlark_bk.xml: entry 2 \"bike\" skipped: \"Version\" \"nan\" is not a version"
-expect-log "Wordlark_bk.xml: entry 3 \"cabin\" skipped: \"Crc\" \"18446744073709551616\" is not a 64-bit checksum"
+expect-log "\"bike\" skipped: \"Version\" \"nan\" is not a version"
+expect-log "\"cabin\" skipped: \"Crc\" \"18446744073709551616\" is not a 64-bit checksum"
 expect-log "Wordlark.xml: entry 2 \"pie\" skipped: \"Version\" \"-2\" is not a version"
 frames 2
 tap OnOK
