@@ -9,9 +9,9 @@
 // Beside it the floor: the same file loaded and its model created at once on one thread, with
 // no scene around it.
 // Measured (medians of 5 repetitions, a shared 15-core x86-64): the cabin's bundle (3 830
-// triangles) 13.3 to 14.4 ms from the tap back to back (6.6 frames; 0.4 ms of it on the main
+// triangles) 13.3 to 14.5 ms from the tap back to back (6.6 frames; 0.4 ms of it on the main
 // thread, which waits for the worker up to 4 ms a frame), 85 ms at 60 fps (5 frames), the floor
-// 11.8 ms.
+// 11.8 to 12.3 ms.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

@@ -5,8 +5,8 @@
 // renderer drawing them over the camera picture, waited for with glFinish. Beside it the empty
 // frame of the same scene: the same frame with the model inactive, so the difference is the
 // model's own cost.
-// Measured (medians of 5 repetitions, a shared 15-core x86-64 at load 7): the cabin (3 830
-// triangles, 46 draw calls, waiting in TapCardIdle) 4.5 to 4.8 ms a frame, the empty frame 2.1
+// Measured (medians of 5 repetitions, a shared 15-core x86-64 at load 7 to 11): the cabin (3 830
+// triangles, 46 draw calls, waiting in TapCardIdle) 4.3 to 4.8 ms a frame, the empty frame 2.1
 // to 2.6 ms (5 draw calls); the main thread's own share 0.8 and 0.25 ms, the rest is llvmpipe's
 // rasterising threads, so at load 30 and more both figures grow several times.
 #include <GLES3/gl3.h>

@@ -7,7 +7,7 @@
 // Target: the real load within 1.2x of the bare one (counter vs_bare, against the median of the
 // bare runs of the same kind).
 // Measured (RelWithDebInfo, medians of 5 repetitions, a shared 15-core x86-64): warm, real
-// 12.4 to 13.3 ms beside bare 14.9 to 16.5 ms, vs_bare 0.80 to 0.89; in fresh processes, real
+// 12.4 to 13.9 ms beside bare 14.9 to 16.5 ms, vs_bare 0.80 to 0.93; in fresh processes, real
 // 17.3 to 19.2 ms beside bare 28.9 to 31.9 ms, 0.53 to 0.60. The reader before line ends were
 // found with memchr and rows appended whole: warm 16.3 to 18.7 ms (1.21x on the quietest run),
 // fresh 23 to 24 ms.
