@@ -267,6 +267,12 @@ void CurlRequest::Finish(int curlCode) {
             error_ = "cannot write " + options_.streamToPath;
         } else if (code == CURLE_UNSUPPORTED_PROTOCOL) {
             error_ = SchemeError(code);
+        } else if (!connected_ && (code == CURLE_OPERATION_TIMEDOUT ||
+                                   code == CURLE_COULDNT_CONNECT)) {
+            // libcurl words a connect time-out differently from release to release and by
+            // where it notices it; the reason leads.
+            error_ = std::string("cannot connect: ") +
+                     (errbuf_[0] ? errbuf_ : curl_easy_strerror(code));
         } else {
             error_ = errbuf_[0] ? errbuf_ : curl_easy_strerror(code);
         }

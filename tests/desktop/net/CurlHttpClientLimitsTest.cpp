@@ -108,7 +108,7 @@ TEST_P(CurlLimitsTest, ConnectionThatIsNeverEstablishedTimesOut) {
     test::FullBacklogListener nowhere;
     // The stall time is shorter, but it only counts once connected.
     const Outcome out = Run(nowhere.Url(), Options(1, 2));
-    ExpectFailedCleanly(out, "connect");
+    ExpectFailedCleanly(out, "cannot connect: ");
     EXPECT_EQ(out.message.find("no data received"), std::string::npos) << out.message;
     EXPECT_EQ(out.status, 0);
 }
