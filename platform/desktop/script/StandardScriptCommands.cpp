@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/desktop/script/ScriptRunner.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/runtime/Engine.h"
 #include "platform/engine/ui/Text.h"
@@ -86,6 +87,22 @@ bool ExpectActive(R r, C c) {
     return is == want || r.Fail(std::string("object is ") + (is ? "active" : "inactive"));
 }
 
+// The first object of that name (active or not) becomes active or inactive within the time.
+bool UntilActive(R r, C c) {
+    bool want = c.args[1] == "true";
+    if (!want && c.args[1] != "false") return r.Fail("expected true or false");
+    double s;
+    if (!OptionalSeconds(r, c, 2, s)) return false;
+    return r.StepUntil(
+        [&] {
+            GameObject* go = r.FindObject(c.args[0], false);
+            return go && go->activeInHierarchy() == want;
+        },
+        s,
+        "\"" + c.args[0] + "\" is not " + (want ? "active" : "inactive") + " after " +
+            std::to_string(int(s)) + " s");
+}
+
 bool ExpectText(R r, C c) {
     GameObject* go = r.FindObject(c.args[0], false);
     if (!go) return r.Fail("no object \"" + c.args[0] + "\"");
@@ -159,6 +176,7 @@ void StandardScriptCommands::Install(ScriptRunner& r) {
     r.AddCommand("mark", 0, 0, MarkCmd);
     r.AddCommand("expect-scene", 1, 1, ExpectScene);
     r.AddCommand("expect-active", 2, 2, ExpectActive);
+    r.AddCommand("until-active", 2, 3, UntilActive);
     r.AddCommand("expect-text", 2, 2, ExpectText);
     r.AddCommand("expect-setting", 2, 2, ExpectSetting);
     r.AddCommand("set-setting", 3, 3, SetSetting);
