@@ -67,6 +67,8 @@ TEST_F(ScriptRunnerTest, ExpectationsDecideTheStatusAndNameTheFailedLine) {
         {"until-active Lamp true 0.1\n", 1, "t.wls:1: until-active Lamp true 0.1: \"Lamp\" is not active"},
         {"until-active Nobody true 1\n", 1, "\"Nobody\" is not active after 1 s"},
         {"until-active Lamp lit\n", 1, "expected true or false"},
+        {"expect-no-object Candle\n", 0, ""},
+        {"expect-no-object Lamp\n", 1, "expect-no-object Lamp: it exists, inactive"},
     };
     for (const auto& c : cases) {
         SetUp();
