@@ -11,7 +11,7 @@ const char* CommandLine::Usage() {
     return "usage: wordlark [--profile phone|pad|maker-phone|FILE] [--script FILE]\n"
            "                [--data-dir DIR] [--screenshot-dir DIR] [--record DIR]\n"
            "                [--host URL] [--assets DIR] [--mic none|device|FILE.wav]\n"
-           "                [--headless]\n";
+           "                [--camera PICTURE|VIDEO|/dev/videoN] [--headless]\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string& error) {
@@ -20,6 +20,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
         {"data-dir", &CommandLine::dataDir},  {"screenshot-dir", &CommandLine::screenshotDir},
         {"host", &CommandLine::host},         {"record", &CommandLine::recordDir},
         {"assets", &CommandLine::assetsDir},  {"mic", &CommandLine::mic},
+        {"camera", &CommandLine::camera},
     };
     std::vector<std::string> names;
     for (const auto& v : valued) names.push_back(v.first);

@@ -14,6 +14,7 @@ struct CommandLine {
     std::string recordDir;
     std::string assetsDir;
     std::string mic;        // none, device or a WAV file, over the profile's choice
+    std::string camera;     // a picture, a video or /dev/videoN, over the profile's choice
     bool headless = false;
     bool help = false;
 

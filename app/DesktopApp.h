@@ -33,6 +33,7 @@ private:
     bool OpenScreen();
     bool WantsWindow() const;
     bool ChooseMicrophone(const DeviceProfile& profile);
+    bool ChooseCamera();
     std::chrono::steady_clock::time_point lastStep_{};
     // First, so it is there for everything below and outlives it: the scene is ended before the
     // services go, and the engine's own teardown ends what runs on it.

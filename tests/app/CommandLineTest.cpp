@@ -19,7 +19,8 @@ TEST(CommandLineTest, EveryOptionLandsInItsField) {
     std::string error;
     auto cl = ParseWords({"--profile", "pad", "--script", "s.wls", "--data-dir", "d",
                           "--screenshot-dir", "shots", "--host", "http://127.0.0.1:9/magic/",
-                          "--record", "rec", "--assets", "a", "--mic", "line.wav", "--headless"},
+                          "--record", "rec", "--assets", "a", "--mic", "line.wav", "--camera", "word.jpg",
+                          "--headless"},
                          error);
     ASSERT_TRUE(cl) << error;
     EXPECT_EQ(cl->profile, "pad");
@@ -30,6 +31,7 @@ TEST(CommandLineTest, EveryOptionLandsInItsField) {
     EXPECT_EQ(cl->recordDir, "rec");
     EXPECT_EQ(cl->assetsDir, "a");
     EXPECT_EQ(cl->mic, "line.wav");
+    EXPECT_EQ(cl->camera, "word.jpg");
     EXPECT_TRUE(cl->headless);
     EXPECT_FALSE(cl->help);
 }
