@@ -2,22 +2,25 @@
 # Regenerates the catalogue's sample pictures and preview videos. The story bundles and the
 # served manifest are the build's (samples/CMakeLists.txt packs samples/bundles/<story> into
 # samples/server/android); their models come from samples/bundles/<story>/make_model.py.
-# Usage: samples/make-samples.sh
+# Usage: samples/make-samples.sh [STORY...]   (the file names of the stories to make; default
+# every story in the catalogue)
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 FONT=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
 CATALOGUE="$ROOT/assets/storycfg.json"
 mkdir -p "$ROOT/assets/UI/Stories" "$ROOT/assets/Videos"
 
-# filename and colour of every story, in catalogue order.
+# filename and colour of every story (or of those named), in catalogue order.
 mapfile -t STORIES < <(python3 -c '
 import json, sys
 for s in json.load(open(sys.argv[1]))["story"]:
-    print(s["filename"], s["color"].lstrip("#"), s["title"])
-' "$CATALOGUE")
+    if len(sys.argv) == 2 or s["filename"] in sys.argv[2:]:
+        print(s["filename"], s["color"].lstrip("#"), s["title"])
+' "$CATALOGUE" "$@")
 
 for line in "${STORIES[@]}"; do
   read -r name colour title <<<"$line"
+  if [ $# -gt 0 ] && [[ ! " $* " == *" $name "* ]]; then continue; fi
   ff() { ffmpeg -hide_banner -loglevel error -y "$@"; }
   text="drawtext=fontfile=$FONT:text='$title':fontcolor=white:fontsize=56:x=(w-text_w)/2:y=(h-text_h)/2"
   ff -f lavfi -i "color=c=0x$colour:s=300x400" -frames:v 1 -vf "$text" \

@@ -1,18 +1,25 @@
 #include "scenes/StoryScripts.h"
 
 #include "scenes/BaseScript.h"
+#include "scenes/BedSled.h"
 #include "scenes/Bike.h"
 #include "scenes/Cabin.h"
 #include "scenes/ContentBase.h"
 #include "scenes/Frog.h"
+#include "scenes/GetYourCoat.h"
 #include "scenes/LetterTracing.h"
 #include "scenes/Map.h"
 #include "scenes/MoiveBase.h"
+#include "scenes/Pen.h"
 #include "scenes/Phone.h"
 #include "scenes/Pie.h"
 #include "scenes/Shark.h"
 #include "scenes/Shoe.h"
+#include "scenes/SuperRobot.h"
+#include "scenes/SuperStar.h"
 #include "scenes/Tiger.h"
+#include "scenes/Track.h"
+#include "scenes/txlb.h"
 
 namespace wl {
 
@@ -30,6 +37,13 @@ void StoryScripts::Register(Registry& r) {
     Bike::Register(r);
     Cabin::Register(r);
     Map::Register(r);
+    SuperRobot::Register(r);
+    SuperStar::Register(r);
+    Track::Register(r);
+    GetYourCoat::Register(r);
+    Pen::Register(r);
+    BedSled::Register(r);
+    txlb::Register(r);
 }
 
 }  // namespace wl

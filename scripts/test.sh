@@ -15,7 +15,12 @@ JOBS=$(nproc)
 TEST_JOBS=$((2 * JOBS))
 START=$SECONDS
 stage() {
-  echo "== $* (at $((SECONDS - START)) s)"
+  echo "== $* (at $((SECONDS - START)) s, $(df -h --output=avail . | tail -1 | tr -d ' ') free)"
+}
+# CI (.ci/run) drops each stage's tree once its tests pass: the six trees together need more
+# disk than a shared machine may have free, and ccache keeps the rebuilds cheap.
+done_with() {
+  if [[ "${WORDLARK_CI_DROP_BUILDS:-0}" == 1 ]]; then rm -rf "$1"; fi
 }
 
 stage "install"
@@ -27,6 +32,7 @@ python3 scripts/check-layers.py
 stage "stage 2: build and run every test"
 BUILD_DIR=build-ci bash scripts/build.sh -DCMAKE_UNITY_BUILD=ON
 ctest --test-dir build-ci --output-on-failure -j "$TEST_JOBS"
+done_with build-ci
 
 stage "stage 3: sanitizers (unit tests of every layer and fuzz corpora; no app, no scripted runs)"
 CC=clang CXX=clang++ BUILD_DIR=build-asan NINJA_TARGETS="unit_tests fuzz_all" \
@@ -38,6 +44,7 @@ LP_NUM_THREADS=0 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tes
   UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$JOBS" -L unit
 bash scripts/run-fuzz-corpora.sh build-asan
+done_with build-asan
 
 stage "stage 3, threads: the tests of work across threads under ThreadSanitizer"
 CC=clang CXX=clang++ BUILD_DIR=build-tsan NINJA_TARGETS="threaded_tests" \
@@ -45,11 +52,13 @@ CC=clang CXX=clang++ BUILD_DIR=build-tsan NINJA_TARGETS="threaded_tests" \
 # Tesseract's OpenMP pool is not instrumented; one thread keeps it out of the way.
 OMP_THREAD_LIMIT=1 TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tests/tsan.supp" \
   ctest --test-dir build-tsan --output-on-failure -j "$JOBS" -L threads
+done_with build-tsan
 
 stage "stage 4: the core with plain char unsigned, as on arm64 (x86-64: unit tests, fuzz corpora)"
 BUILD_DIR=build-unsigned-char bash scripts/build.sh -DWORDLARK_CORE_ONLY=ON \
   -DWORDLARK_FUZZ_REPLAY=ON -DWORDLARK_CHAR=unsigned -DCMAKE_UNITY_BUILD=ON
 ctest --test-dir build-unsigned-char --output-on-failure -j "$JOBS"
+done_with build-unsigned-char
 
 stage "stage 5: the core cross-built for arm64: unit tests and fuzz corpora under qemu-user"
 ARM64_PREFIX=$(bash scripts/install-arm64-deps.sh)

@@ -12,7 +12,9 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-STORIES = ("shark", "tiger", "frog", "pie", "bike", "cabin", "map", "shoe")
+STORIES = ("shark", "tiger", "frog", "pie", "bike", "cabin", "map", "shoe",
+           "robot", "star", "track", "coat",
+           "pen", "sled", "movie")
 
 
 def check(folder, script):

@@ -56,6 +56,27 @@ TEST(SampleContentTest, WordListHoldsEveryStoryWordQuoted) {
     }
 }
 
+// The carousel shows the catalogue in its own order, which the pictures of the selection scene
+// and the carousel's runs take as id order; each story brings its cell picture, its tablet
+// frame and its preview clip.
+TEST(SampleContentTest, CatalogueIsInIdOrderAndEveryStoryHasItsPicturesAndClip) {
+    std::string text;
+    ASSERT_TRUE(DataDirectory::ReadFile(kRoot + "/assets/storycfg.json", text));
+    const auto catalogue = StoryData::FromJson(text);
+    ASSERT_TRUE(catalogue);
+    int last = 0;
+    for (const auto& s : catalogue->story) {
+        SCOPED_TRACE(s.filename);
+        EXPECT_GT(s.id, last) << "after id " << last;
+        last = s.id;
+        for (const std::string& picture : {s.cellimage, s.frame, s.titleimage})
+            EXPECT_TRUE(std::filesystem::is_regular_file(kRoot + "/assets/" + picture + ".png"))
+                << picture;
+        EXPECT_TRUE(std::filesystem::is_regular_file(kRoot + "/assets/" + s.video + ".mp4"))
+            << s.video;
+    }
+}
+
 }  // namespace
 }  // namespace wl
 #endif

@@ -20,6 +20,6 @@ drag storyScrollView 0 -360 0.6
 until-log "CurrentStoryContent::InitWithStoryDataItem(1)" 5
 wait 1
 drag storyScrollView 0 -360 0.6
-until-log "CurrentStoryContent::InitWithStoryDataItem(8)" 5
+until-log "CurrentStoryContent::InitWithStoryDataItem(23)" 5
 wait 1
-expect-text storyTitle "Shoe"
+expect-text storyTitle "Movie"

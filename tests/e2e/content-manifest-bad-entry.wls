@@ -7,7 +7,7 @@
 # before: cp "$DATA/served/android/shark" "$DATA/shark"
 # before: python3 "$E2E/tools/slow-content-server.py" "$DATA/served" "$DATA/slow.port" $PPID 0 >/dev/null 2>&1
 # args: --profile phone --host http://127.0.0.1:$(cat "$DATA/slow.port")/magic
-# after: grep -c '<Content Name=' "$DATA/Wordlark.xml" | grep -qx 6
+# after: grep -c '<Content Name=' "$DATA/Wordlark.xml" | grep -qx $(($(grep -c '<Content Name=' "$DATA/served/android/Wordlark.xml") - 2))
 # after: grep -q 'Name="shark" Downloaded="1"' "$DATA/Wordlark.xml" && grep -q 'Name="pie" Downloaded="0"' "$DATA/Wordlark.xml"
 # after: ! grep -q -e 'Name="bike"' -e 'Name="cabin"' -e 'kite' "$DATA/Wordlark.xml"
 until-scene SelectStoryPhone 20

@@ -21,7 +21,7 @@ expect-no-log "DownLoadXmlCompleted"
 quit
 #--- restart ---
 # The merged local copy and the server copy are on disk with every sample story, none downloaded.
-# before: grep -c '<Content Name=' "$DATA/Wordlark.xml" | grep -qx 8
+# before: grep -c '<Content Name=' "$DATA/Wordlark.xml" | grep -qx "$(grep -c '<Content Name=' "$E2E/../../samples/server/android/Wordlark.xml")"
 # before: grep -q 'Downloaded="0"' "$DATA/Wordlark.xml" && ! grep -q 'Downloaded="1"' "$DATA/Wordlark.xml"
 # before: grep -q 'Name="tiger"' "$DATA/Wordlark_bk.xml"
 # args: --profile pad

@@ -45,6 +45,17 @@ const Parts kParts[] = {
      {"Next"}, 6, 1, "Finish"},
     {"shoe", "Shoe", {"Shoe", "MyShoe", "Box", "Ball", "Basket"}, {}, {"Next", "Result"}, 3,
      1, "Walk"},
+    {"robot", "SuperRobot", {"Button", "Boots"}, {"canvasTouchGesture"}, {"Next"}, 3, 1,
+     "Finish"},
+    {"star", "SuperStar", {"Sheep", "Trunk", "S", "T", "A", "R", "Star1", "BigStar"},
+     {"canvasTouchGesture"}, {"Next", "S", "T", "A", "R"}, 6, 1, "Finish"},
+    {"track", "Track", {"Ramp", "Bike", "T", "R"}, {"canvasTouchGesture", "canvasTelescope"},
+     {"Next"}, 5, 1, "Finish"},
+    {"coat", "GetYourCoat", {"外套", "帽子"}, {"canvasTouchGesture"}, {"Next"}, 3, 1, "Out"},
+    {"pen", "Pen", {"钢笔"}, {"canvasTouchGesture"}, {"Next"}, 4, 1, "Finish"},
+    {"sled", "BedSled", {"B", "E", "D", "S", "L"}, {"canvasTouchGesture", "canvasDragGesture"},
+     {"Next", "Result"}, 5, 1, "Finish"},
+    {"movie", "txlb", {"遥控器", "小兔", "Sofa"}, {"canvasTouchGesture"}, {"Next"}, 5, 1,
 };
 
 class StoryBundlePartsTest : public StoryBundleTest {};

@@ -64,11 +64,6 @@ protected:
         StoryBundleTest::TearDown();
     }
 
-    void Wait(const std::string& state) {
-        const double limit = Time::time() + 60;
-        while (State() != state && Time::time() < limit) Frames(1);
-        ASSERT_EQ(State(), state) << "never reached";
-    }
     // Where the named part's collider is seen; the finger there must hit that part first.
     Vector2 Sight(const std::string& name, bool exact) {
         Vector2 p = ScreenOf(name);
@@ -194,6 +189,31 @@ const Play kPlays[] = {
      {W("Find"), T("Ball"), W("Wrong"), W("FindIdle"), T("Box"), W("Wrong"), T("Shoe"),
       W("Found"), W("ReadShoe"), R(), W("Walk")},
      {"Ball", "Box", "Shoe"}},
+    {"Robot", "robot",
+     {W("Hello"), T("Button"), W("TapButtonIdle"), T("Boots"), T("Button"), W("TapBoots"),
+      T("Boots"), W("ReadRobot"), R(), W("Finish")},
+     {"Button", "Boots"}},  // taps before the step and on the wrong part are silent
+    {"Star", "star",
+     {W("TapSheep"), T("Sheep"), W("TapTrunkIdle"), T("Sheep"), T("Trunk"), W("LettersIdle"),
+      L("T"), L("STAR"), W("TapStarIdle"), T("Star1"), W("TapBigStarIdle"), T("BigStar"),
+      W("ReadStar"), R(), W("Finish")},
+     {"Sheep", "Trunk", "S", "T", "A", "R", "Star1", "BigStar"}},
+    {"Track", "track",
+     {W("TapRamp"), T("Ramp"), W("TapBikeIdle"), T("Bike"), W("Watch"), W("LettersIdle"),
+      L("RT"), W("ReadTrack"), R(), W("Finish")},
+     {"Ramp", "Bike", "R", "T"}},
+    {"Coat", "coat",
+     {W("TapCoat"), T("帽子"), T("外套"), W("TapHatIdle"), T("外套"), T("帽子"), W("ReadCoat"), R(),
+      W("Out")},
+     {"外套", "帽子"}},
+    {"Pen", "pen", {W("TapPenIdle"), T("钢笔"), W("ReadPen"), R(), W("Finish")}, {"钢笔"}},
+    {"Sled", "sled",
+     {W("BedIdle"), L("DEB"), W("DragSledIdle"), S(60, 0), S(0, -300), W("SpellIdle"), L("SLES"),
+      L("SLED"), W("Ride"), W("ReadSled"), R(), W("Finish")},
+     {"D", "E", "B", "S", "L", "E", "S", "S", "L", "E", "D"}},  // the first four taps miss the D
+    {"Movie", "movie",
+     {W("TapStartIdle"), T("小兔"), W("StopIdle"), T("遥控器"), W("ReadMovie"), R(), W("Finish")},
+     {"小兔", "遥控器"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, StoryBundlePlayTest, ::testing::ValuesIn(kPlays),

@@ -7,14 +7,18 @@
 #include "scenes/Bike.h"
 #include "scenes/Cabin.h"
 #include "scenes/Frog.h"
+#include "scenes/GetYourCoat.h"
 #include "scenes/Map.h"
+#include "scenes/SuperRobot.h"
+#include "scenes/SuperStar.h"
 #include "scenes/Tiger.h"
+#include "scenes/Track.h"
 #include "tests/support/StorySceneTest.h"
 
 namespace wl::test {
 namespace {
 
-// The input variants the scripts share, one script of each, armed on a collider named
+// The input variants the scripts share, on scripts of each variant, armed on a collider named
 // "Target" (also behind the on-screen control as "Target" there) and played with the same
 // finger patterns.
 class StoryInputVariantsTest : public StorySceneTest {
@@ -46,6 +50,22 @@ protected:
                  c->touchName = "Target";
              },
              true, true},
+            {"SuperRobot", [](T& t) { t.Started<SuperRobot>()->Touch("Target"); }, false, false},
+            {"GetYourCoat", [](T& t) { t.Started<GetYourCoat>()->Touch("Target"); }, false, false},
+            {"SuperStar",
+             [](T& t) {
+                 auto* s = t.Started<SuperStar>();
+                 s->Touch(3);
+                 s->touchName = "Target";
+             },
+             false, false},
+            {"Track",
+             [](T& t) {
+                 auto* s = t.Started<Track>();
+                 s->Touch(0);
+                 s->touchName = "Target";
+             },
+             false, false},
         };
         return scripts;
     }

@@ -11,6 +11,7 @@
 #include "platform/engine/bundle/AssetBundle.h"
 #include "platform/engine/core/AssetPaths.h"
 #include "platform/engine/core/Screen.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/world/BoxCollider.h"
 #include "platform/engine/world/Camera.h"
@@ -65,6 +66,12 @@ protected:
     }
 
     std::string State() const { return animator->GetCurrentAnimatorStateInfo().name; }
+    // Plays frames until the animator is in the state (a minute at the most).
+    void Wait(const std::string& state) {
+        const double limit = Time::time() + 60;
+        while (State() != state && Time::time() < limit) Frames(1);
+        ASSERT_EQ(State(), state) << "never reached";
+    }
 
     // The screen point where the named part's box collider has its centre.
     Vector2 ScreenOf(const std::string& name) {

@@ -9,6 +9,7 @@
 #include "platform/engine/core/Log.h"
 #include "platform/engine/ui/RawImage.h"
 #include "platform/engine/media/VideoPlayer.h"
+#include "platform/engine/world/MeshRenderer.h"
 
 namespace wl {
 
@@ -33,12 +34,22 @@ DesktopVideoDecoder::~DesktopVideoDecoder() {
 
 std::string DesktopVideoDecoder::TargetName(const VideoPlayer& player) {
     if (!player.targetTexture.empty()) return player.targetTexture;
-    if (GameObject* target = player.renderTarget.Get())
-        if (auto* raw = target->GetComponent<RawImage>()) {
-            // A target that names no texture gets one of its own, so scenes need not name it.
-            if (raw->texture.empty()) raw->texture = "video:" + target->Path();
-            return raw->texture;
-        }
+    GameObject* target = player.renderTarget.Get();
+    if (!target) return {};
+    if (auto* raw = target->GetComponent<RawImage>()) {
+        // A target that names no texture gets one of its own, so scenes need not name it.
+        if (raw->texture.empty()) raw->texture = "video:" + target->Path();
+        return raw->texture;
+    }
+    if (auto* mesh = target->GetComponent<MeshRenderer>()) {
+        // A screen in a model: the video is its own material's main texture.
+        std::string name = "video:" + target->Path();
+        Material* material = mesh->material();
+        const TextureRef shown = material->mainTexture();
+        if (shown.kind != TextureRef::Kind::Named || shown.name != name)
+            material->set_mainTexture(TextureRef::Named(name));
+        return name;
+    }
     return {};
 }
 

@@ -24,7 +24,8 @@ public:
     // Once a frame: follows the player's pause and volume with the sound.
     void Sync();
 
-    // The texture name a player draws into: its target texture, else its render target's.
+    // The texture name a player draws into: its target texture, else its render target's (an
+    // image's texture, or a mesh's material, which then shows it).
     static std::string TargetName(const VideoPlayer& player);
     bool opened() const { return opened_; }
 

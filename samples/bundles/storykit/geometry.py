@@ -235,3 +235,12 @@ def spikes(radius, length, count, tip=0.008):
         out = out + segment(root, end, tip * 1.4, 5)
         out = out + sphere(tip * 1.6, 5, 3).at(move(*end))
     return out
+
+
+def screen(width, height):
+    """A flat picture of width x height facing +z, with the picture's uvs: (0, 0) at its
+    top-left seen from the front (a video's board)."""
+    x, y = width / 2, height / 2
+    a, b, c, d = (-x, -y, 0.0), (x, -y, 0.0), (x, y, 0.0), (-x, y, 0.0)
+    ua, ub, uc, ud = (0.0, 1.0), (1.0, 1.0), (1.0, 0.0), (0.0, 0.0)
+    return Shape([(a, b, c), (a, c, d)], [(ua, ub, uc), (ua, uc, ud)])

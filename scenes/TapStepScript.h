@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Object.h"
+
+namespace wl {
+
+class Animator;
+class Registry;
+class Text;
+
+// The part the story scripts built on tap steps share: the hint with its label, the one
+// animator that hears "Next", and a tap step on touch-down whose hit goes to `Hit`. By
+// default only a collider named exactly `touchName` completes the step.
+class TapStepScript : public Component {
+    WL_COMPONENT(TapStepScript, Component)
+public:
+    Handle<GameObject> canvasTouchGesture;
+    Handle<Text> gestureLable;
+    bool bTouchEnable = false;
+    Handle<Animator> animator;
+    std::string touchName;
+
+    // Only the scripts built on it are made.
+    ~TapStepScript() override = 0;
+
+    // Disarms, finds the animator and the hint's label, and hides the hint.
+    void Start() override;
+    void Update() override;
+
+    static void Register(Registry& r);
+
+protected:
+    // Arms a tap step on target: "Next" false, the hint shown (its label as it is).
+    void ArmTap(const std::string& target);
+    // A touch-down hit while armed.
+    virtual void Hit(GameObject* hit);
+    // The step done: the hit object's sound, hint hidden, "Next" true, disarmed.
+    void CompleteStep(GameObject* hit);
+    void SetNext(bool value);
+};
+
+}  // namespace wl

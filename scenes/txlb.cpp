@@ -1,0 +1,90 @@
+#include "scenes/txlb.h"
+
+#include "platform/engine/anim/Animator.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Registry.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/media/VideoPlayer.h"
+#include "platform/engine/ui/Text.h"
+#include "scenes/StoryHint.h"
+#include "scenes/StoryInput.h"
+
+namespace wl {
+
+void txlb::Start() {
+    bTouchEnable = false;
+    if (canvasTouchGesture) gestureLable = StoryHint::Prepare(canvasTouchGesture);
+    videoPlayer = gameObject()->GetComponentInChildren<VideoPlayer>(true);
+    animator = StoryInput::FirstAnimator(gameObject());
+    SetNext(false);
+    if (GameObject* board = videoBoard.Get()) board->transform()->localScale = {0, 0, 0};
+}
+
+void txlb::Update() {
+    if (!bTouchEnable) return;
+    Vector2 point;
+    if (!StoryInput::Tap(StoryInput::Variant::TouchDown, point)) return;
+    GameObject* hit = StoryInput::Hit(point);
+    if (!hit) return;
+    // Any part of the model will do: the name only told the child where to look.
+    StoryInput::PlaySound(hit);
+    StoryHint::Hide(canvasTouchGesture);
+    SetNext(true);
+    bTouchEnable = false;
+}
+
+void txlb::Touch(const std::string& name) {
+    Log::Info("Touch: {0}", name);
+    touchName = name;
+    SetNext(false);
+    StoryHint::Show(canvasTouchGesture);
+    bTouchEnable = true;
+}
+
+void txlb::PlayVideo() {
+    VideoPlayer* player = videoPlayer.Get();
+    if (!player || (player->isPlaying() && !player->isPaused())) return;
+    Log::Info("PlayVideo");
+    player->Play();
+    // A player that has no picture yet (it prepares in its next update) shows the board once
+    // its first frames are there; a resumed one has shown it already.
+    if (!player->isPlaying() || !player->isPrepared()) Invoke("ShowVideoBoard", kBoardDelay);
+}
+
+void txlb::PauseVideo() {
+    VideoPlayer* player = videoPlayer.Get();
+    if (!player || !player->isPlaying()) return;
+    Log::Info("PauseVideo");
+    player->Pause();
+}
+
+void txlb::ShowVideoBoard() {
+    if (GameObject* board = videoBoard.Get()) board->transform()->localScale = {1, 1, 1};
+}
+
+void txlb::ChangeCamera(int mode) {
+    if (GameObject* camera = subCamera.Get()) camera->SetActive(mode != 0);
+    if (GameObject* planes = shadowPlanes.Get()) planes->SetActive(mode == 0);
+}
+
+void txlb::SetNext(bool value) { StoryInput::SetNext(animator.Get(), value); }
+
+void txlb::Register(Registry& r) {
+    r.Class<txlb>()
+        .Field("canvasTouchGesture", &txlb::canvasTouchGesture)
+        .Field("gestureLable", &txlb::gestureLable)
+        .Field("videoBoard", &txlb::videoBoard)
+        .Field("subCamera", &txlb::subCamera)
+        .Field("shadowPlanes", &txlb::shadowPlanes)
+        .Field("videoPlayer", &txlb::videoPlayer)
+        .Field("bTouchEnable", &txlb::bTouchEnable)
+        .Field("touchName", &txlb::touchName)
+        .Op("Touch", &txlb::Touch)
+        .Op("PlayVideo", &txlb::PlayVideo)
+        .Op("PauseVideo", &txlb::PauseVideo)
+        .Op("ShowVideoBoard", &txlb::ShowVideoBoard)
+        .Op("ChangeCamera", &txlb::ChangeCamera);
+}
+
+}  // namespace wl
