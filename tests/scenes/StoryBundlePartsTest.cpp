@@ -56,6 +56,7 @@ const Parts kParts[] = {
     {"sled", "BedSled", {"B", "E", "D", "S", "L"}, {"canvasTouchGesture", "canvasDragGesture"},
      {"Next", "Result"}, 5, 1, "Finish"},
     {"movie", "txlb", {"遥控器", "小兔", "Sofa"}, {"canvasTouchGesture"}, {"Next"}, 5, 1,
+     "Finish"},
 };
 
 class StoryBundlePartsTest : public StoryBundleTest {};
