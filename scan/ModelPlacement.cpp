@@ -80,7 +80,7 @@ Routine ModelPlacement::CreateModel(MainPanel& panel, std::string name, Vector3 
     // nothing.
     if (Services::files && DataDirectory::IsSafeName(name)) {
         auto request = AssetBundle::LoadFromFileAsync(path);
-        co_await WaitAsync{request};
+        co_await request;
         panel.bundle = request->assetBundle;
     }
     if (!panel.bundle) {
