@@ -1,7 +1,7 @@
 # The shoe's whole road on a tablet: a scripted letter-toy scan, a tap on the table, the shoes
-# placed. The search for the child's shoe opens when the greeting's motion ends (6 s): the
-# ball, the box and the other shoe are wrong (each logged, each sends the story to its "wrong"
-# motion and back), the shoe is right; the child reads the line, the shoe walks off and the
+# placed. The search for the child's shoe opens when the greeting's motion ends (6 s): a tap on
+# the camera button takes a picture and is not judged; the ball, the box and the other shoe
+# are wrong (each logged, each sends the story to its "wrong" motion and back), the shoe is right; the child reads the line, the shoe walks off and the
 # story's end brings the prompt back.
 # before: cp "$E2E/../../samples/server/android/shoe" "$DATA/shoe"
 # args: --profile pad
@@ -28,6 +28,10 @@ until-log "index = 0" 5
 # While the greeting plays, taps are not judged.
 tap-collider Ball
 wait 6.5
+expect-no-log "[Shoe] touch:"
+tap OnCapture
+until-log "[Ant]点击UI" 1
+until-log "CaptureScreenshot:" 1
 expect-no-log "[Shoe] touch:"
 tap-collider Ball
 until-log "[Shoe] touch: Ball" 1
