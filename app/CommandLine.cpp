@@ -11,7 +11,8 @@ const char* CommandLine::Usage() {
     return "usage: wordlark [--profile phone|pad|maker-phone|FILE] [--script FILE]\n"
            "                [--data-dir DIR] [--screenshot-dir DIR] [--record DIR]\n"
            "                [--host URL] [--assets DIR] [--mic none|device|FILE.wav]\n"
-           "                [--camera PICTURE|VIDEO|/dev/videoN] [--headless]\n";
+           "                [--camera PICTURE|VIDEO|/dev/videoN] [--film FILE.mp4] [--headless]\n"
+           "       wordlark --demo [--demo-dir DIR]\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string& error) {
@@ -21,11 +22,12 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
         {"host", &CommandLine::host},         {"record", &CommandLine::recordDir},
         {"assets", &CommandLine::assetsDir},  {"mic", &CommandLine::mic},
         {"camera", &CommandLine::camera},
+        {"film", &CommandLine::film},         {"demo-dir", &CommandLine::demoDir},
     };
     std::vector<std::string> names;
     for (const auto& v : valued) names.push_back(v.first);
     ArgList a;
-    if (!a.Parse({argv + 1, argv + argc}, names, error, {"headless"})) return std::nullopt;
+    if (!a.Parse({argv + 1, argv + argc}, names, error, {"headless", "demo"})) return std::nullopt;
     if (!a.Positionals().empty()) {
         error = "unknown argument '" + a.Positionals()[0] + "'";
         return std::nullopt;
@@ -42,6 +44,11 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
         cl.*field = *value;
     }
     cl.headless = a.Flag("headless");
+    cl.demo = a.Flag("demo") || !cl.demoDir.empty();
+    if (cl.demo && !cl.script.empty()) {
+        error = "the demo plays its own script: --demo and --script do not go together";
+        return std::nullopt;
+    }
     cl.help = a.Help();
     return cl;
 }

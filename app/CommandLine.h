@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -15,7 +16,13 @@ struct CommandLine {
     std::string assetsDir;
     std::string mic;        // none, device or a WAV file, over the profile's choice
     std::string camera;     // a picture, a video or /dev/videoN, over the profile's choice
+    std::string film;       // an MP4 of the run
+    std::string demoDir;    // where the demo leaves its pictures and film
     bool headless = false;
+    bool demo = false;
+    // Not an option: the pace of the embedded server's story downloads (bytes a second, 0 for
+    // no limit), which the demo slows so that the download's progress shows.
+    size_t servePace = 0;
     bool help = false;
 
     // Nullopt with a message in `error` on a bad argument.

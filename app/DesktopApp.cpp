@@ -53,6 +53,7 @@ DesktopApp::~DesktopApp() {
 void DesktopApp::StartContentServer() {
     // A fresh checkout plays end to end: the sample content is served on loopback.
     server_ = std::make_unique<ContentServer>(root_ + "/samples/server", Global::kContentPath);
+    server_->SetPace(options_.servePace);
     int port = server_->Start(Global::kContentPort, true);
     if (port < 0) {
         Log::Error("Content server could not start; stories cannot be downloaded");
@@ -91,11 +92,23 @@ bool DesktopApp::Setup() {
     return true;
 }
 
-bool DesktopApp::WantsWindow() const {
+bool DesktopApp::HasDisplay() {
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return !options_.headless && options_.script.empty() &&
-           ((display && *display) || (wayland && *wayland));
+    return (display && *display) || (wayland && *wayland);
+}
+
+bool DesktopApp::WantsWindow() const {
+    return !options_.headless && options_.script.empty() && HasDisplay();
+}
+
+bool DesktopApp::FinishFilm() {
+    if (options_.film.empty() || !screen_) return true;
+    std::string error;
+    const bool ok = screen_->FinishFilm(error);
+    filmFrames_ = screen_->filmFrames();
+    if (!ok) std::fprintf(stderr, "wordlark: film %s: %s\n", options_.film.c_str(), error.c_str());
+    return ok;
 }
 
 bool DesktopApp::ChooseMicrophone(const DeviceProfile& profile) {
@@ -135,6 +148,7 @@ bool DesktopApp::OpenScreen() {
     so.headless = !window;
     so.drawEveryFrame = window;
     so.recordDir = options_.recordDir;
+    so.filmPath = options_.film;
     so.ar = &services_->ar();
     std::string error;
     auto screen = std::make_unique<DesktopScreen>(engine_);
@@ -227,7 +241,8 @@ int DesktopApp::RunScript() {
          [this] { return services_ ? &services_->voiceScript() : nullptr; }},
         root_);
     if (!Setup()) return 2;
-    return runner.Run(text, options_.script);
+    const int status = runner.Run(text, options_.script);
+    return FinishFilm() ? status : 1;
 }
 
 int DesktopApp::RunFree() {
@@ -239,7 +254,7 @@ int DesktopApp::RunFree() {
             next += FrameRate::kPeriod;
             std::this_thread::sleep_until(next);
         }
-        return 0;
+        return FinishFilm() ? 0 : 1;
     }
     // A window runs on real time; a long stall counts as a tenth of a second at most.
     auto last = Clock::now();
@@ -251,7 +266,7 @@ int DesktopApp::RunFree() {
         dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
         last = now;
     }
-    return 0;
+    return FinishFilm() ? 0 : 1;
 }
 
 }  // namespace wl

@@ -23,6 +23,10 @@ public:
     int Run();
     // One frame on the fixed step; false once the app quit.
     bool Step(float dt);
+    // Whether a window could open here (an X11 or Wayland display is named).
+    static bool HasDisplay();
+    // Frames in the film of the run (--film), once it has run.
+    long filmFrames() const { return filmFrames_; }
 
 private:
     bool Setup();
@@ -34,6 +38,8 @@ private:
     bool WantsWindow() const;
     bool ChooseMicrophone(const DeviceProfile& profile);
     bool ChooseCamera();
+    // Ends the film; false (with the reason on standard error) when it could not be written.
+    bool FinishFilm();
     std::chrono::steady_clock::time_point lastStep_{};
     // First, so it is there for everything below and outlives it: the scene is ended before the
     // services go, and the engine's own teardown ends what runs on it.
@@ -44,6 +50,7 @@ private:
     std::unique_ptr<ContentServer> server_;
     DesktopScreen* screen_ = nullptr;  // the engine's platform hooks
     bool quitHandled_ = false;
+    long filmFrames_ = 0;
 };
 
 }  // namespace wl

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "app/CommandLine.h"
+#include "app/DemoRun.h"
 #include "app/DesktopApp.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
         std::fputs(wl::CommandLine::Usage(), stdout);
         return 0;
     }
+    if (wl::DemoRun::Wanted(*options)) return wl::DemoRun(*options).Run();
     wl::DesktopApp app(*options);
     return app.Run();
 }

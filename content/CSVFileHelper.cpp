@@ -9,21 +9,35 @@ namespace wl {
 
 namespace {
 
-// Next line ending at LF, CR or CRLF; a trailing line end does not start another line.
-bool NextLine(std::string_view text, size_t& pos, std::string_view& line) {
-    if (pos >= text.size()) return false;
-    size_t end = pos;
-    while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
-    if (end == text.size()) {
-        line = text.substr(pos);
-        pos = text.size();
+// Lines ending at LF, CR or CRLF; a trailing line end does not start another line. The next
+// LF and the next CR are each found with memchr and kept until the line passes them: a word
+// list ends its lines one way, and the other character is then searched for only once.
+class Lines {
+public:
+    explicit Lines(std::string_view text)
+        : text_(text), lf_(text.find('\n')), cr_(text.find('\r')) {}
+    size_t pos() const { return pos_; }
+    bool Next(std::string_view& line) {
+        if (pos_ >= text_.size()) return false;
+        if (lf_ < pos_) lf_ = text_.find('\n', pos_);
+        if (cr_ < pos_) cr_ = text_.find('\r', pos_);
+        const size_t end = std::min(lf_, cr_);
+        if (end == std::string_view::npos) {
+            line = text_.substr(pos_);
+            pos_ = text_.size();
+            return true;
+        }
+        line = text_.substr(pos_, end - pos_);
+        pos_ = end + 1;
+        if (end == cr_ && lf_ == pos_) ++pos_;
         return true;
     }
-    line = text.substr(pos, end - pos);
-    pos = end + 1;
-    if (text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
-    return true;
-}
+
+private:
+    std::string_view text_;
+    size_t pos_ = 0;
+    size_t lf_, cr_;  // the next of each at or after pos_, or npos
+};
 
 std::vector<std::string_view> SplitHeader(std::string_view line) {
     std::vector<std::string_view> pieces;
@@ -72,16 +86,17 @@ std::optional<CsvTable> CSVFileHelper::ParseCSV(std::string text, std::string* e
     CsvTable table(std::move(text));
     std::string_view all = table.Text();
     if (all.substr(0, 3) == "\xEF\xBB\xBF") all.remove_prefix(3);
-    size_t pos = 0;
+    Lines lines(all);
     std::string_view line;
-    if (!NextLine(all, pos, line)) return Fail(error, "empty file, no header");
+    if (!lines.Next(line)) return Fail(error, "empty file, no header");
     table.SetColumns(SplitHeader(line));
     const size_t n = table.Columns().size();
-    table.Reserve(static_cast<size_t>(std::count(all.begin() + static_cast<long>(pos), all.end(), '\n')) + 1);
+    const std::string_view rest = all.substr(lines.pos());
+    table.Reserve(static_cast<size_t>(std::count(rest.begin(), rest.end(), '\n')) + 1);
     size_t lineNo = 1;
     std::vector<std::string_view> cells(n);
     std::optional<size_t> shortLine;
-    while (NextLine(all, pos, line)) {
+    while (lines.Next(line)) {
         ++lineNo;
         if (!SplitRow(line, n, table, cells.data())) {
             shortLine = lineNo;

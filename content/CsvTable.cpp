@@ -32,11 +32,6 @@ size_t CsvTable::Probe(std::string_view key, size_t hash) const {
     return i;
 }
 
-void CsvTable::AddRow(const std::string_view* cells) {
-    for (size_t j = 0; j < width_; ++j) cells_.push_back(cells[j]);
-    ++rows_;
-}
-
 std::optional<size_t> CsvTable::BuildIndex() {
     if (rows_ >= UINT32_MAX - 1) return rows_ - 1;  // row numbers would not fit a slot
     size_t capacity = 16;

@@ -58,7 +58,10 @@ public:
     // Room for about n rows, so the cells never grow while loading.
     void Reserve(size_t n);
     // Appends one row of exactly Columns().size() cells. Find sees it after BuildIndex.
-    void AddRow(const std::string_view* cells);
+    void AddRow(const std::string_view* cells) {
+        cells_.insert(cells_.end(), cells, cells + width_);
+        ++rows_;
+    }
     // Indexes column 0 of every row; the first row whose key an earlier row already has, if
     // any (the index is then incomplete). All keys at once, so that the index memory of each
     // row can be fetched ahead instead of waited for.

@@ -80,7 +80,9 @@ Routine ModelPlacement::CreateModel(MainPanel& panel, std::string name, Vector3 
     // nothing.
     if (Services::files && DataDirectory::IsSafeName(name)) {
         auto request = AssetBundle::LoadFromFileAsync(path);
-        co_await request;
+        // A named awaiter: GCC 12 destroys a temporary one twice, dropping the request early.
+        WaitAsync loading{request};
+        co_await loading;
         panel.bundle = request->assetBundle;
     }
     if (!panel.bundle) {

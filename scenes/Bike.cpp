@@ -1,8 +1,5 @@
 #include "scenes/Bike.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Registry.h"
@@ -15,9 +12,7 @@ namespace wl {
 
 void Bike::Start() {
     LetterStepScript::Start();
-    std::transform(letters.begin(), letters.end(), letters.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    bCheckLetters.assign(letters.size(), false);
+    UpperCaseWord();
     StoryHint::Prepare(canvasSwipeGesture);
     bSwipeEnable = false;
 }
@@ -25,9 +20,7 @@ void Bike::Start() {
 void Bike::Update() {
     // The tap flag first: a swipe counts only while no letter step is armed.
     if (bTouchEnable) {
-        Vector2 point;
-        if (!StoryInput::Tap(StoryInput::Variant::TouchDownNoControls, point)) return;
-        if (GameObject* hit = StoryInput::Hit(point)) LetterHit(hit);
+        if (GameObject* hit = ArmedHit(StoryInput::Variant::TouchDownNoControls)) LetterHit(hit);
         return;
     }
     if (bSwipeEnable) Swipe();

@@ -1,7 +1,6 @@
 #include "scenes/Cabin.h"
 
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/core/Log.h"
 #include "platform/engine/core/Registry.h"
 #include "scenes/Gestures.h"
 #include "scenes/StoryHint.h"
@@ -26,9 +25,7 @@ void Cabin::Release(Vector2 point) {
     GameObject* hit = StoryInput::Hit(point);
     if (!hit) return;
     if (_mode == 0) {
-        Log::Info("Hit: {0}", hit->name);
-        if (StoryInput::Matches(StoryInput::Match::Contains, hit->name, touchName))
-            CompleteStep(hit);
+        ContainsStep(hit, touchName);
     } else if (_mode == 2) {
         LetterHit(hit);
     }

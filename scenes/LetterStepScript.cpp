@@ -1,5 +1,8 @@
 #include "scenes/LetterStepScript.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
@@ -31,6 +34,19 @@ void LetterStepScript::LetterHit(GameObject* hit) {
     StoryInput::PlaySound(hit);
 }
 
+GameObject* LetterStepScript::ArmedHit(StoryInput::Variant variant) const {
+    Vector2 point;
+    if (!bTouchEnable || !StoryInput::Tap(variant, point)) return nullptr;
+    return StoryInput::Hit(point);
+}
+
+bool LetterStepScript::ContainsStep(GameObject* hit, const std::string& target) {
+    Log::Info("Hit: {0}", hit->name);
+    if (!StoryInput::Matches(StoryInput::Match::Contains, hit->name, target)) return false;
+    CompleteStep(hit);
+    return true;
+}
+
 void LetterStepScript::CompleteStep(GameObject* hit) {
     StoryInput::PlaySound(hit);
     StoryHint::Hide(canvasTouchGesture);
@@ -44,7 +60,8 @@ void LetterStepScript::SetCheck(const std::string& name) {
 }
 
 void LetterStepScript::Check() {
-    if (!LetterMarks::AllMarked(bCheckLetters)) return;
+    // Only as many marks as the word has letters: a script may keep more.
+    if (!LetterMarks::AllMarked(bCheckLetters, letters.size())) return;
     Log::Info("Check(ok)");
     bTouchEnable = false;
     Invoke("Next", kNextDelay);
@@ -59,6 +76,12 @@ void LetterStepScript::Next() {
 }
 
 void LetterStepScript::SetNext(bool value) { StoryInput::SetNext(animator.Get(), value); }
+
+void LetterStepScript::UpperCaseWord() {
+    std::transform(letters.begin(), letters.end(), letters.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    bCheckLetters.assign(letters.size(), false);
+}
 
 void LetterStepScript::Register(Registry& r) {
     r.Class<LetterStepScript>()

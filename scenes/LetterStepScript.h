@@ -4,6 +4,7 @@
 
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Object.h"
+#include "scenes/StoryInput.h"
 
 namespace wl {
 
@@ -47,9 +48,17 @@ protected:
     void ArmLetters(const std::string& word);
     // A hit of the armed letter step: its mark and the hit object's sound.
     void LetterHit(GameObject* hit);
+    // The object this frame's tap (as the variant counts one) hits while a step is armed.
+    GameObject* ArmedHit(StoryInput::Variant variant) const;
+    // A tap step whose target the hit's name contains: writes "Hit: " with the name and
+    // completes the step on a match.
+    bool ContainsStep(GameObject* hit, const std::string& target);
     // A completed tap or drag step: sound (if there is an object), hint hidden, "Next", disarmed.
     void CompleteStep(GameObject* hit);
-    void SetNext(bool value);
+    // "Next" on the story's animator (a script that keeps several sets them all).
+    virtual void SetNext(bool value);
+    // The word in upper case, with one cleared mark per letter.
+    void UpperCaseWord();
 };
 
 }  // namespace wl

@@ -37,6 +37,15 @@ GameObject* StoryEffects::Spawn(const std::string& prefab, GameObject* parent) {
     return parent->AddChild(std::move(go));
 }
 
+void StoryEffects::SetShown(GameObject* go, bool on) {
+    if (go) go->SetActive(on);
+}
+
+void StoryEffects::ChangeCamera(GameObject* subCamera, GameObject* shadowPlanes, int mode) {
+    SetShown(subCamera, mode != 0);
+    SetShown(shadowPlanes, mode == 0);
+}
+
 ColorGrading* StoryEffects::MainGrading() {
     Camera* camera = Camera::main();
     return camera ? camera->GetComponent<ColorGrading>() : nullptr;

@@ -5,8 +5,16 @@
 #include "scenes/Bike.h"
 #include "scenes/Cabin.h"
 #include "scenes/ContentBase.h"
+#include "scenes/Cradle.h"
+#include "scenes/Fly.h"
+#include "scenes/Dinner.h"
+#include "scenes/Explorer.h"
+#include "scenes/Feelings.h"
 #include "scenes/Frog.h"
+#include "scenes/FrogPlane.h"
 #include "scenes/GetYourCoat.h"
+#include "scenes/Giant.h"
+#include "scenes/JingYeSi.h"
 #include "scenes/LetterTracing.h"
 #include "scenes/Map.h"
 #include "scenes/MoiveBase.h"
@@ -44,6 +52,14 @@ void StoryScripts::Register(Registry& r) {
     Pen::Register(r);
     BedSled::Register(r);
     txlb::Register(r);
+    Fly::Register(r);
+    FrogPlane::Register(r);
+    Giant::Register(r);
+    Cradle::Register(r);
+    Dinner::Register(r);
+    Explorer::Register(r);
+    Feelings::Register(r);
+    JingYeSi::Register(r);
 }
 
 }  // namespace wl

@@ -7,6 +7,7 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/media/VideoPlayer.h"
 #include "platform/engine/ui/Text.h"
+#include "scenes/StoryEffects.h"
 #include "scenes/StoryHint.h"
 #include "scenes/StoryInput.h"
 
@@ -64,8 +65,7 @@ void txlb::ShowVideoBoard() {
 }
 
 void txlb::ChangeCamera(int mode) {
-    if (GameObject* camera = subCamera.Get()) camera->SetActive(mode != 0);
-    if (GameObject* planes = shadowPlanes.Get()) planes->SetActive(mode == 0);
+    StoryEffects::ChangeCamera(subCamera.Get(), shadowPlanes.Get(), mode);
 }
 
 void txlb::SetNext(bool value) { StoryInput::SetNext(animator.Get(), value); }

@@ -14,7 +14,9 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 STORIES = ("shark", "tiger", "frog", "pie", "bike", "cabin", "map", "shoe",
            "robot", "star", "track", "coat",
-           "pen", "sled", "movie")
+           "pen", "sled", "movie",
+           "kite", "plane", "giant", "cradle",
+           "dinner", "bottle", "happy", "moon")
 
 
 def check(folder, script):

@@ -1,9 +1,13 @@
 #include "app/CommandLine.h"
 
+#include <stdlib.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "app/DemoRun.h"
 
 namespace wl {
 namespace {
@@ -19,8 +23,8 @@ TEST(CommandLineTest, EveryOptionLandsInItsField) {
     std::string error;
     auto cl = ParseWords({"--profile", "pad", "--script", "s.wls", "--data-dir", "d",
                           "--screenshot-dir", "shots", "--host", "http://127.0.0.1:9/magic/",
-                          "--record", "rec", "--assets", "a", "--mic", "line.wav", "--camera", "word.jpg",
-                          "--headless"},
+                          "--record", "rec", "--assets", "a", "--mic", "line.wav", "--headless",
+                          "--film", "run.mp4", "--camera", "word.jpg"},
                          error);
     ASSERT_TRUE(cl) << error;
     EXPECT_EQ(cl->profile, "pad");
@@ -32,8 +36,22 @@ TEST(CommandLineTest, EveryOptionLandsInItsField) {
     EXPECT_EQ(cl->assetsDir, "a");
     EXPECT_EQ(cl->mic, "line.wav");
     EXPECT_EQ(cl->camera, "word.jpg");
+    EXPECT_EQ(cl->film, "run.mp4");
     EXPECT_TRUE(cl->headless);
     EXPECT_FALSE(cl->help);
+    EXPECT_FALSE(cl->demo);
+}
+
+TEST(CommandLineTest, TheDemoIsAskedByItsFlagOrByItsFolder) {
+    std::string error;
+    auto flag = ParseWords({"--demo"}, error);
+    ASSERT_TRUE(flag) << error;
+    EXPECT_TRUE(flag->demo);
+    EXPECT_EQ(flag->demoDir, "");
+    auto dir = ParseWords({"--demo-dir", "out"}, error);
+    ASSERT_TRUE(dir) << error;
+    EXPECT_TRUE(dir->demo);
+    EXPECT_EQ(dir->demoDir, "out");
 }
 
 TEST(CommandLineTest, NothingGivenMeansThePhoneInAWindowWithTheBuiltInServer) {
@@ -49,6 +67,43 @@ TEST(CommandLineTest, NothingGivenMeansThePhoneInAWindowWithTheBuiltInServer) {
     EXPECT_TRUE(help->help);
 }
 
+// A plain start plays the demo only where no window can open; --headless keeps the app running
+// without one, and a script plays itself.
+TEST(CommandLineTest, APlainStartWithoutADisplayPlaysTheDemo) {
+    struct Case {
+        std::vector<std::string> words;
+        const char* display;  // null: none
+        bool demo;
+    };
+    const Case cases[] = {
+        {{}, nullptr, true},
+        {{}, ":0", false},
+        {{"--profile", "pad"}, nullptr, true},
+        {{"--headless"}, nullptr, false},
+        {{"--script", "s.wls"}, nullptr, false},
+        {{"--demo"}, ":0", true},
+        {{"--demo-dir", "out"}, ":0", true},
+    };
+    const char* savedDisplay = std::getenv("DISPLAY");
+    const char* savedWayland = std::getenv("WAYLAND_DISPLAY");
+    const std::string display = savedDisplay ? savedDisplay : "";
+    const std::string wayland = savedWayland ? savedWayland : "";
+    unsetenv("WAYLAND_DISPLAY");
+    for (const Case& c : cases) {
+        if (c.display) setenv("DISPLAY", c.display, 1);
+        else unsetenv("DISPLAY");
+        std::string error;
+        auto cl = ParseWords(c.words, error);
+        ASSERT_TRUE(cl) << error;
+        EXPECT_EQ(DemoRun::Wanted(*cl), c.demo)
+            << (c.words.empty() ? "(nothing)" : c.words[0]) << ", display "
+            << (c.display ? c.display : "none");
+    }
+    if (savedDisplay) setenv("DISPLAY", display.c_str(), 1);
+    else unsetenv("DISPLAY");
+    if (savedWayland) setenv("WAYLAND_DISPLAY", wayland.c_str(), 1);
+}
+
 TEST(CommandLineTest, BadArgumentsAreNamed) {
     struct Case {
         std::vector<std::string> words;
@@ -60,6 +115,10 @@ TEST(CommandLineTest, BadArgumentsAreNamed) {
         {{"--profile"}, "option --profile needs a value"},
         {{"--script", ""}, "option --script needs a value"},
         {{"--data-dir", "", "--headless"}, "option --data-dir needs a value"},
+        {{"--demo", "--script", "s.wls"},
+         "the demo plays its own script: --demo and --script do not go together"},
+        {{"--demo-dir", "d", "--script", "s.wls"},
+         "the demo plays its own script: --demo and --script do not go together"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);

@@ -43,6 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"\"cat\"", " 3 "}}},
         ParseCase{"crlf", "a,b\r\n1,2\r\n3,4\r\n", {"a", "b"}, {{"1", "2"}, {"3", "4"}}},
         ParseCase{"lone_cr", "a,b\r1,2\r3,4", {"a", "b"}, {{"1", "2"}, {"3", "4"}}},
+        // LF and CR are looked for apart: each one's next place must follow the lines.
+        ParseCase{"mixed_line_ends", "a\r1\r\n2\n3\n\r4\r5", {"a"},
+                  {{"1"}, {"2"}, {"3"}, {""}, {"4"}, {"5"}}},
         ParseCase{"trailing_newline_adds_no_row", "a\n1\n", {"a"}, {{"1"}}},
         ParseCase{"blank_line_is_an_empty_row", "a\n1\n\n2", {"a"}, {{"1"}, {""}, {"2"}}},
         ParseCase{"header_only", "a,b", {"a", "b"}, {}},

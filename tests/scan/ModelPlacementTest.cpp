@@ -7,7 +7,10 @@
 #include "dialogue/DialogueBase.h"
 #include "platform/desktop/bundle/BundlePacker.h"
 #include "platform/engine/bundle/AssetBundle.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/world/Camera.h"
+#include "platform/engine/world/ColorGrading.h"
 #include "scan/MainPanel.h"
 #include "scenes/ContentBase.h"
 #include "scenes/MoiveBase.h"
@@ -139,6 +142,33 @@ TEST_F(ModelPlacementTest, MissingOrEscapingStoryFileReportsNoBundle) {
                   1);
         EXPECT_EQ(panel->wordObj.Get(), nullptr);
     }
+}
+
+// The scene's camera carries the moonlit grading, off until a story blends it in: the poem
+// blends it to full over 5 s, and closing the poem switches it off again.
+TEST_F(ModelPlacementTest, ThePoemBlendsTheScenesMoonlightInAndClosingItSwitchesItOff) {
+    fs::copy_file(std::string(WORDLARK_DEFAULT_ROOT) + "/samples/server/android/moon", dir / "moon");
+    OpenStory("moon", "Moon");
+    MainPanel* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(Camera::main(), nullptr);
+    auto* grading = Camera::main()->GetComponent<ColorGrading>();
+    ASSERT_NE(grading, nullptr);
+    EXPECT_FALSE(grading->lut().empty()) << grading->lookupTexture << " is no picture";
+    EXPECT_EQ(grading->blend, 0);
+    Place(panel, {0, -0.5f, 1.5f}, 1.0f);
+    ASSERT_TRUE(FramesUntilLogged("CreateModel:bundle = ok ["));
+    Frames(2);  // the model's scripts start
+    const double start = Time::time();
+    while (Time::time() < start + 2.5) Frames(1);
+    EXPECT_GT(grading->blend, 0.35f);
+    EXPECT_LT(grading->blend, 0.65f);
+    while (Time::time() < start + 5.2) Frames(1);
+    EXPECT_FLOAT_EQ(grading->blend, 1);
+    panel->OnClose();
+    Frames(2);
+    EXPECT_EQ(panel->wordObj.Get(), nullptr);
+    EXPECT_EQ(grading->blend, 0);
 }
 
 }  // namespace

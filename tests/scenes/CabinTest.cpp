@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "scenes/Cabin.h"
-#include "scenes/StoryHint.h"
 #include "tests/support/StorySceneTest.h"
 
 namespace wl::test {
@@ -31,20 +30,7 @@ TEST_F(CabinTest, EachModeHasItsLabelAndOtherModesArmNothing) {
     };
     const Case cases[] = {
         {0, "点击卡片"}, {1, "向上滑动"}, {2, "点击字母'L','O','G'"}, {3, nullptr}, {-1, nullptr}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.mode);
-        animator->SetBool("Next", true);
-        StoryHint::Hide(hint);
-        script->bTouchEnable = false;
-        script->Touch(c.mode);
-        EXPECT_FALSE(Next());
-        EXPECT_EQ(script->_mode, c.mode);
-        EXPECT_EQ(script->bTouchEnable, c.label != nullptr);
-        EXPECT_EQ(Shown(hint), c.label != nullptr);
-        if (c.label) {
-            EXPECT_EQ(Label(hint), c.label);
-        }
-    }
+    for (const Case& c : cases) ExpectArms(script, hint, c.mode, c.label);
 }
 
 TEST_F(CabinTest, TheCardIsTappedOnReleaseByAnyColliderNamedWithCard) {

@@ -57,6 +57,13 @@ const Parts kParts[] = {
      {"Next", "Result"}, 5, 1, "Finish"},
     {"movie", "txlb", {"遥控器", "小兔", "Sofa"}, {"canvasTouchGesture"}, {"Next"}, 5, 1,
      "Finish"},
+    {"kite", "Fly", {"W", "I", "N", "G", "S", "K", "T", "E", "Balloon"}, {"canvasTouchGesture"},
+     {"Next"}, 4, 1, "Finish"},
+    {"plane", "FrogPlane", {"Plane", "Frog", "P", "L", "A", "N", "E"}, {"canvasTouchGesture"},
+     {"Next"}, 5, 1, "Finish"},
+    {"giant", "Giant", {"G", "I"}, {"canvasTouchGesture"}, {"Next"}, 4, 1, "Finish"},
+    {"cradle", "Cradle", {"C", "R", "A", "D", "L", "E", "SearchLight"}, {"canvasTouchGesture"},
+     {"Next"}, 3, 1, "Finish"},
 };
 
 class StoryBundlePartsTest : public StoryBundleTest {};

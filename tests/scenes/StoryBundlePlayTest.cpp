@@ -22,7 +22,7 @@ namespace {
 // One step of a child's play: wait for a state, tap a named collider (which must be what the
 // finger hits there) or any collider, tap letters, swipe, pinch, dial, or read the shown line.
 struct Step {
-    enum Kind { Wait, Tap, TapNear, Letters, Swipe, Pinch, Dial, Read } kind;
+    enum Kind { Wait, Tap, TapNear, Letters, Swipe, Pinch, Dial, Read, Button } kind;
     std::string arg;
     Vector2 delta{};
 };
@@ -34,6 +34,8 @@ Step S(float dx, float dy) { return {Step::Swipe, "", {dx, dy}}; }
 Step P() { return {Step::Pinch, ""}; }
 Step D(std::string s) { return {Step::Dial, std::move(s)}; }
 Step R() { return {Step::Read, ""}; }
+// Presses the bundle's on-screen button of that name.
+Step B(std::string s) { return {Step::Button, std::move(s)}; }
 
 struct Play {
     const char* name;   // the test's
@@ -113,6 +115,15 @@ protected:
         const Rect r = static_cast<RectTransform*>(go->transform())->ScreenRect();
         TapAt({r.x + r.width / 2, r.y + r.height / 2});
     }
+    void PressButton(const std::string& name) {
+        GameObject* go = model->FindDeep(name);
+        ASSERT_NE(go, nullptr) << name;
+        ASSERT_TRUE(go->activeInHierarchy()) << name << " is not shown";
+        auto* rect = dynamic_cast<RectTransform*>(go->transform());
+        ASSERT_NE(rect, nullptr) << name << " is no on-screen object";
+        const Rect r = rect->ScreenRect();
+        TapAt({r.x + r.width / 2, r.y + r.height / 2});
+    }
 
     void Do(const Step& s) {
         switch (s.kind) {
@@ -132,6 +143,7 @@ protected:
                 // The panel ends the child's turn a while after the line came up.
                 Frames(60);
                 return dialogue->UserSpeakOver();
+            case Step::Button: return PressButton(s.arg);
         }
     }
 
@@ -214,6 +226,33 @@ const Play kPlays[] = {
     {"Movie", "movie",
      {W("TapStartIdle"), T("小兔"), W("StopIdle"), T("遥控器"), W("ReadMovie"), R(), W("Finish")},
      {"小兔", "遥控器"}},
+    {"Kite", "kite",
+     {W("WingsIdle"), L("WINGS"), W("TapBalloonIdle"), T("Balloon"), W("LettersIdle"),
+      L("KITE"), W("ReadKite"), R(), W("Finish")},
+     {"W", "I", "N", "G", "S", "Balloon", "K", "I", "T", "E"}},
+    {"Plane", "plane",
+     {W("TapPlaneIdle"), T("Frog"), T("Plane"), W("TapFrogIdle"), T("Frog"), W("LettersIdle"),
+      L("APLANE"), W("ThankPlaneIdle"), T("Plane"), W("ReadPlane"), R(), W("Finish")},
+     {"Plane", "Frog", "P", "L", "A", "N", "E", "Plane"}},  // wrong taps and "A" out of turn are silent
+    {"Giant", "giant",
+     {W("WakeIdle"), L("IG"), W("ReadGiant"), R(), W("GoodbyeIdle"), L("GI"), W("Finish")},
+     {"I", "G", "G", "I"}},
+    {"Cradle", "cradle",
+     {W("LettersIdle"), L("ELDARC"), W("TapLightIdle"), T("SearchLight"), W("ReadCradle"), R(),
+      W("Finish")},
+     {"E", "L", "D", "A", "R", "C", "SearchLight"}},
+    {"Dinner", "dinner",
+     {W("TapSun"), T("Sun Collider"), W("ReadDinner"), R(), W("Finish")},
+     {"Sun Collider"}},
+    {"Bottle", "bottle",
+     {W("TapBottle"), T("Bottle Collider"), W("TelescopeIdle"), B("LookButton"), W("ReadBottle"),
+      R(), W("Finish")},
+     {"Bottle Collider"}},
+    {"Happy", "happy",
+     {W("AskBalloon"), T("Cake"), T("Balloon"), W("AskCakeIdle"), T("Bear"), T("Cake"),
+      W("AskHug"), T("Bear"), W("ReadHappy"), R(), W("Finish")},
+     {"Balloon", "Cake", "Bear"}},  // a part that is not asked for stays silent
+    {"Moon", "moon", {W("RaiseHead"), W("Finish")}, {}},  // the poem plays by itself
 };
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, StoryBundlePlayTest, ::testing::ValuesIn(kPlays),

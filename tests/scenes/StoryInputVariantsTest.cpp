@@ -6,6 +6,7 @@
 #include "scenes/BaseScript.h"
 #include "scenes/Bike.h"
 #include "scenes/Cabin.h"
+#include "scenes/Feelings.h"
 #include "scenes/Frog.h"
 #include "scenes/GetYourCoat.h"
 #include "scenes/Map.h"
@@ -66,6 +67,7 @@ protected:
                  s->touchName = "Target";
              },
              false, false},
+            {"Feelings", [](T& t) { t.Started<Feelings>()->Touch("Target"); }, false, true},
         };
         return scripts;
     }

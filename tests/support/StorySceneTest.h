@@ -18,6 +18,7 @@
 #include "platform/engine/world/BoxCollider.h"
 #include "platform/engine/world/Camera.h"
 #include "scenes/SceneEffects.h"
+#include "scenes/StoryHint.h"
 #include "scenes/StoryScripts.h"
 #include "tests/support/AnimatorTestSupport.h"
 #include "tests/support/UiTestSupport.h"
@@ -121,6 +122,24 @@ protected:
     static Vector2 OverControl() { return {100, 300}; }
 
     bool Next() { return animator->GetBool("Next"); }
+    // Arms step `mode` with Touch from a released, unarmed state with the hint hidden, and checks
+    // the outcome: the animation waits and the mode is taken; with a label the step is armed and
+    // the hint shows that label, without one nothing is armed and the hint stays hidden.
+    template <class S>
+    void ExpectArms(S* script, GameObject* hint, int mode, const char* label) {
+        SCOPED_TRACE(mode);
+        animator->SetBool("Next", true);
+        StoryHint::Hide(hint);
+        script->bTouchEnable = false;
+        script->Touch(mode);
+        EXPECT_FALSE(Next());
+        EXPECT_EQ(script->_mode, mode);
+        EXPECT_EQ(script->bTouchEnable, label != nullptr);
+        EXPECT_EQ(Shown(hint), label != nullptr);
+        if (label) {
+            EXPECT_EQ(Label(hint), label);
+        }
+    }
     // Plays frames until the clock passes t.
     void Until(double t) {
         while (Time::time() < t) Frames(1);

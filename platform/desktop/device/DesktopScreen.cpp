@@ -1,15 +1,18 @@
 #include "platform/desktop/device/DesktopScreen.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/desktop/ar/ArSimulation.h"
 #include "platform/desktop/device/XdgDataHome.h"
 #include "platform/desktop/media/DesktopVideoOutput.h"
+#include "platform/desktop/media/FfmpegMp4Writer.h"
 #include "platform/desktop/media/SdlAudioOutput.h"
 #include "platform/desktop/render/GlScreen.h"
 #include "platform/desktop/render/PngJpegDecoder.h"
 #include "platform/desktop/render/SdlWindow.h"
 #include "platform/engine/core/AssetPaths.h"
+#include "platform/engine/core/FrameRate.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/runtime/Engine.h"
@@ -25,6 +28,8 @@ const Color kBackground = Color::FromBytes(255, 255, 255);
 DesktopScreen::DesktopScreen(Engine& engine) : engine_(engine) {}
 
 DesktopScreen::~DesktopScreen() {
+    std::string error;
+    if (!FinishFilm(error)) Log::Warning("Film not finished: {0}", error);
     if (video_) video_->Uninstall();
     if (audio_) audio_->Uninstall();
 }
@@ -70,6 +75,15 @@ bool DesktopScreen::Open(const Options& options, std::string& error) {
         return false;
     gl_->set_background(kBackground);
     if (!options.recordDir.empty()) XdgDataHome::MakeDirectories(options.recordDir);
+    if (!options.filmPath.empty()) {
+        // Half the screen's size keeps the film light to write beside the run.
+        film_ = std::make_unique<FfmpegMp4Writer>();
+        if (!film_->Open(options.filmPath, options.width / 2, options.height / 2,
+                         std::max(1, FrameRate::kPerSecond / options.recordEvery), error)) {
+            error = "film " + options.filmPath + ": " + error;
+            return false;
+        }
+    }
     return true;
 }
 
@@ -80,8 +94,26 @@ void DesktopScreen::Draw() {
 }
 
 bool DesktopScreen::RecordsThisFrame() const {
-    return !options_.recordDir.empty() && (frames_ + 1) % options_.recordEvery == 0;
+    return (!options_.recordDir.empty() || (film_ && film_->open())) &&
+           (frames_ + 1) % options_.recordEvery == 0;
 }
+
+void DesktopScreen::FilmThisFrame() {
+    if (!film_ || !film_->open()) return;
+    std::string error;
+    if (!gl_->ReadRgbBottomUp(filmPixels_) ||
+        !film_->AddBottomUp(filmPixels_.data(), options_.width, options_.height, error)) {
+        Log::Warning("Film stopped: {0}", error.empty() ? "the screen cannot be read" : error);
+        film_.reset();
+    }
+}
+
+bool DesktopScreen::FinishFilm(std::string& error) {
+    if (!film_ || !film_->open()) return true;
+    return film_->Finish(error);
+}
+
+long DesktopScreen::filmFrames() const { return film_ ? film_->frames() : 0; }
 
 void DesktopScreen::BeginFrame() { window_->PumpEvents(); }
 
@@ -94,7 +126,8 @@ void DesktopScreen::EndFrame() {
     const bool record = RecordsThisFrame();
     ++frames_;
     if (options_.drawEveryFrame) gl_->Present();
-    if (record) {
+    if (record) FilmThisFrame();
+    if (record && !options_.recordDir.empty()) {
         char name[32];
         std::snprintf(name, sizeof name, "/frame-%05ld.png", ++recorded_);
         std::string error;

@@ -14,6 +14,7 @@ class SdlAudioOutput;
 class DesktopVideoOutput;
 class GlScreen;
 class ArSimulation;
+class FfmpegMp4Writer;
 
 // What a person sees and hears of the app on the desktop: the window (or a headless picture of
 // the same size), the renderer, video decoding and sound. The engine owns it as its platform
@@ -28,6 +29,7 @@ public:
         // recorded frames, screen reads).
         bool drawEveryFrame = false;
         std::string recordDir;  // a PNG every recordEvery frames when set
+        std::string filmPath;   // an MP4 film of every recordEvery-th frame when set
         int recordEvery = 6;
         // The simulated AR camera, whose picture the AR scene draws behind the world.
         ArSimulation* ar = nullptr;
@@ -49,6 +51,9 @@ public:
     bool Screenshot(const std::string& path, std::string& error);
     bool ReadScreenPixels(std::vector<uint8_t>& rgb, int& width, int& height) override;
     bool headless() const { return options_.headless; }
+    // Ends the film (it is whole only then); true when there was none to end.
+    bool FinishFilm(std::string& error);
+    long filmFrames() const;
     // What draws the picture (tests, benchmarks).
     GlScreen& picture() { return *gl_; }
     // Frames drawn so far (headless runs draw only those someone looks at).
@@ -57,6 +62,7 @@ public:
 private:
     void Draw();
     bool RecordsThisFrame() const;
+    void FilmThisFrame();
     Engine& engine_;
     Options options_;
     std::unique_ptr<SdlWindow> window_;
@@ -64,6 +70,8 @@ private:
     std::unique_ptr<SdlAudioOutput> audio_;
     std::unique_ptr<DesktopVideoOutput> video_;
     std::unique_ptr<GlScreen> gl_;  // after the window: its GL objects go first
+    std::unique_ptr<FfmpegMp4Writer> film_;
+    std::vector<uint8_t> filmPixels_;
     long frames_ = 0;
     long recorded_ = 0;
     long drawn_ = 0;

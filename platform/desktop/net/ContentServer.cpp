@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/desktop/net/ContentTree.h"
+#include "platform/desktop/net/PacedFileBody.h"
 #include "platform/desktop/net/SocketCorkFilter.h"
 #include "platform/engine/core/Log.h"
 
@@ -21,6 +22,7 @@ struct ContentServer::Site {
     ContentTree tree;
     std::string rewriteFrom;
     std::string baseUrl;
+    size_t pace = 0;
 };
 
 namespace {
@@ -99,6 +101,9 @@ MHD_Result Answer(void* cls, MHD_Connection* c, const char* url, const char* met
         if (!ReadAll(file.Fd(), file.Size(), text)) return Empty(c, MHD_HTTP_INTERNAL_SERVER_ERROR);
         text = ReplaceAll(std::move(text), site.rewriteFrom, site.baseUrl);
         r = MHD_create_response_from_buffer(text.size(), text.data(), MHD_RESPMEM_MUST_COPY);
+    } else if (site.pace > 0 && std::string_view(mime) != "application/xml") {
+        r = PacedFileBody::Create(file.Fd(), file.Size(), site.pace);
+        if (r) file.Release();
     } else {
         // The response owns the descriptor from here on and sends it with sendfile.
         r = MHD_create_response_from_fd64(file.Size(), file.Fd());
@@ -176,6 +181,7 @@ int ContentServer::Start(int port, bool fallbackToFree, const std::string& host)
     site_ = std::make_unique<Site>(root_, prefix_);
     site_->rewriteFrom = rewriteFrom_;
     site_->baseUrl = BaseUrl();
+    site_->pace = pace_;
     if (!site_->tree.IsOpen()) Log::Warning("[ContentServer] cannot open {0}", root_);
     // A thread per connection, started on accept, up to kMaxConnections: an idle client holds
     // only its own thread, never a request behind it. Per connection, sendfile then moves 2 MB

@@ -36,6 +36,9 @@ public:
     // A connection that moves no byte for this long is closed, whether it idles between
     // requests or stalls inside one. Applies from the next Start.
     void SetIdleTimeout(int seconds) { idleTimeoutSeconds_ = seconds; }
+    // Sends files other than manifests no faster than this (0: as fast as it goes), so that a
+    // download on loopback shows its progress. Applies from the next Start.
+    void SetPace(size_t bytesPerSecond) { pace_ = bytesPerSecond; }
 
     // What the serving thread reads; fixed while it runs.
     struct Site;
@@ -48,6 +51,7 @@ private:
     std::string host_;
     int port_ = -1;
     int idleTimeoutSeconds_ = kDefaultIdleTimeoutSeconds;
+    size_t pace_ = 0;
     std::string rewriteFrom_;
     std::unique_ptr<Site> site_;
     MHD_Daemon* daemon_ = nullptr;

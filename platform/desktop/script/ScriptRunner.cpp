@@ -20,6 +20,19 @@ ScriptRunner::ScriptRunner(Engine& engine, StepFn step) : engine_(engine), step_
 
 ScriptRunner::~ScriptRunner() { Log::RemoveSink(sink_); }
 
+void ScriptRunner::BeginStep(const std::string& name, const std::string& text) {
+    ++stepIndex_;
+    stepName_ = name;
+    stepText_ = text;
+    if (onStep) {
+        onStep(stepIndex_, stepCount_, name, text);
+        return;
+    }
+    Log::Flush();
+    std::printf("[%d/%d] %s\n", stepIndex_, stepCount_, text.c_str());
+    std::fflush(stdout);
+}
+
 void ScriptRunner::AddCommand(const std::string& name, int minArgs, int maxArgs, Handler h) {
     commands_[name] = {minArgs, maxArgs, std::move(h)};
 }
@@ -127,6 +140,9 @@ int ScriptRunner::Run(const std::string& scriptText, const std::string& scriptNa
             return 1;
         }
     }
+    stepCount_ = 0;
+    stepIndex_ = 0;
+    for (const auto& c : cmds) stepCount_ += c.name == "step";
     for (const auto& c : cmds) {
         failure_.clear();
         bool ok = commands_[c.name].handler(*this, c);
@@ -135,6 +151,9 @@ int ScriptRunner::Run(const std::string& scriptText, const std::string& scriptNa
         Log::Flush();
         std::fprintf(stderr, "%s:%d: %s: %s\n", scriptName.c_str(), c.line, c.text.c_str(),
                      failure_.empty() ? "failed" : failure_.c_str());
+        if (stepIndex_ > 0)
+            std::fprintf(stderr, "failed in step %d/%d (%s): %s\n", stepIndex_, stepCount_,
+                         stepName_.c_str(), stepText_.c_str());
         return 1;
     }
     return 0;

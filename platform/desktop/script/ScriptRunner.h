@@ -64,6 +64,13 @@ public:
     static constexpr int kMaxFrames = 216000;    // an hour at 60 frames a second
     static constexpr double kMaxPixels = 1e5;    // screen coordinates and distances
 
+    // A step of a longer run ("step NAME TEXT"): announced through onStep, and named when a
+    // line inside it fails.
+    void BeginStep(const std::string& name, const std::string& text);
+    // Prints "[i/n] text" on standard output unless replaced.
+    std::function<void(int index, int total, const std::string& name, const std::string& text)>
+        onStep;
+
     std::string screenshotDir;
     // Writes a screenshot; unset until a renderer exists.
     std::function<bool(const std::string& path)> screenshot;
@@ -82,6 +89,8 @@ private:
     int sink_ = 0;
     bool quit_ = false;
     std::string failure_;
+    int stepCount_ = 0, stepIndex_ = 0;
+    std::string stepName_, stepText_;
 };
 
 }  // namespace wl

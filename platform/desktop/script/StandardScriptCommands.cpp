@@ -181,6 +181,11 @@ bool ScreenshotCmd(R r, C c) {
     return r.screenshot(path) || r.Fail("could not write " + path);
 }
 
+bool StepCmd(R r, C c) {
+    r.BeginStep(c.args[0], c.args[1]);
+    return true;
+}
+
 bool QuitCmd(R r, C) {
     if (Services::device) Services::device->Quit();
     r.Step();
@@ -209,6 +214,7 @@ void StandardScriptCommands::Install(ScriptRunner& r) {
     r.AddCommand("pause", 0, 0, PauseCmd);
     r.AddCommand("resume", 0, 0, PauseCmd);
     r.AddCommand("screenshot", 1, 1, ScreenshotCmd);
+    r.AddCommand("step", 2, 2, StepCmd);
     r.AddCommand("quit", 0, 0, QuitCmd);
 }
 

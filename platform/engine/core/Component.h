@@ -18,7 +18,10 @@ struct Arg;
 // Declares the class name the registry knows a component by and the registered class it
 // derives from (Component for a direct subclass). Also reports, from the class's own
 // declarations, which per-frame hooks it overrides, so the frame loop visits only those.
-#define WL_COMPONENT(Name, BaseClass)                                                      \
+#define WL_COMPONENT(Name, BaseClass) WL_COMPONENT_NAMED(Name, #Name, BaseClass)
+
+// The same for a class whose content name is no C++ identifier (a Chinese title).
+#define WL_COMPONENT_NAMED(Name, TypeNameText, BaseClass)                                  \
 private:                                                                                   \
     unsigned DeclaredHooks() const override {                                              \
         static_assert(std::is_base_of_v<BaseClass, Name>, #Name " must derive from " #BaseClass); \
@@ -30,7 +33,7 @@ private:                                                                        
                                                                                            \
 public:                                                                                    \
     using RegisteredBase = BaseClass;                                                      \
-    static constexpr const char* kTypeName = #Name;                                        \
+    static constexpr const char* kTypeName = TypeNameText;                                 \
     const char* TypeName() const override { return kTypeName; }
 
 // Base of every component. The engine calls the hooks at fixed moments of the object's life.

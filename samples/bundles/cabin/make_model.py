@@ -6,12 +6,12 @@ puffs smoke from the chimney; its clips in play order.
 Taps: "card" (the Cabin script's target contains "card") and the letter blocks "L", "O", "G".
 Usage: make_model.py [OUT_DIR]   (default: this folder; writes cabin.gltf and bundle.json)
 """
-import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from storykit.geometry import box, cylinder, merge, place, sphere  # noqa: E402
+from storykit.anim import puffs  # noqa: E402
 from storykit.letters import glyph  # noqa: E402
 from storykit.bundle import Bundle, Controller, hint  # noqa: E402
 from storykit.story import generate  # noqa: E402
@@ -116,18 +116,9 @@ def block_at(i):
 
 
 def smoke(clip, t0=0.0):
-    """Three puffs rising from the chimney one after another, each fading out at the top;
-    their motion wraps at the clip's end, so a looping clip puffs on."""
-    period = clip.length - t0
-    steps = max(4, int(period / 0.1))
-    for i in range(3):
-        for k in range(steps + 1):
-            t = t0 + period * k / steps
-            f = (k / steps + i / 3) % 1.0
-            clip.key("Smoke%d" % (i + 1), "translation", t, (0.1 + 0.03 * f, 0.34 + 0.16 * f,
-                                                             -0.05 - 0.03 * f))
-            size = math.sin(math.pi * f)
-            clip.key("Smoke%d" % (i + 1), "scale", t, (size, size, size))
+    """Three puffs rising from the chimney, each fading out at the top."""
+    puffs(clip, ["Smoke%d" % (i + 1) for i in range(3)], (0.1, 0.34, -0.05), (0.03, 0.16, -0.03),
+          t0)
 
 
 def clips(s):

@@ -148,3 +148,18 @@ class Timeline:
                 tracks.append((node, path, times, values,
                                "STEP" if channel in c.steps else "LINEAR"))
             self.model.animation(c.name, tracks)
+
+
+def puffs(clip, names, base, rise, t0=0.0):
+    """Puffs (smoke, steam) rising one after another from base by rise, swelling and shrinking
+    back to nothing on the way; their motion wraps at the clip's end, so a looping clip puffs
+    on."""
+    period = clip.length - t0
+    steps = max(4, int(period / 0.1))
+    for i, name in enumerate(names):
+        for k in range(steps + 1):
+            t = t0 + period * k / steps
+            f = (k / steps + i / len(names)) % 1.0
+            clip.key(name, "translation", t, tuple(b + r * f for b, r in zip(base, rise)))
+            size = math.sin(math.pi * f)
+            clip.key(name, "scale", t, (size, size, size))

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/desktop/device/DesktopScreen.h"
+#include "platform/desktop/media/FfmpegClipDecoder.h"
 #include "platform/engine/core/AssetPaths.h"
 #include "platform/engine/media/AudioSource.h"
 #include "platform/engine/media/VideoPlayer.h"
@@ -60,7 +61,7 @@ TEST(DesktopScreenTest, TheEngineEndsAPlayingSceneBeforeTheScreenItPlaysOn) {
 }
 
 // A headless screen draws the frames someone looks at and no others: screenshots, screen reads
-// and the frames a recording writes; everything else of a frame runs as always.
+// and the frames a recording or a film writes; everything else of a frame runs as always.
 TEST(DesktopScreenDrawingTest, HeadlessFramesAreDrawnOnlyWhenSomeoneLooks) {
     TempDir dir;
     struct Case {
@@ -68,10 +69,12 @@ TEST(DesktopScreenDrawingTest, HeadlessFramesAreDrawnOnlyWhenSomeoneLooks) {
         bool everyFrame;
         std::string recordDir;
         long drawnAfter12;
+        std::string filmPath = "";
     };
     const Case cases[] = {
         {"scripted run", false, "", 0},
         {"recording every 6th frame", false, dir / "rec", 2},
+        {"filming every 6th frame", false, "", 2, dir / "run.mp4"},
         {"window-like, every frame", true, "", 12},
     };
     for (const Case& c : cases) {
@@ -83,6 +86,7 @@ TEST(DesktopScreenDrawingTest, HeadlessFramesAreDrawnOnlyWhenSomeoneLooks) {
         options.height = 160;
         options.drawEveryFrame = c.everyFrame;
         options.recordDir = c.recordDir;
+        options.filmPath = c.filmPath;
         std::string error;
         ASSERT_TRUE(owned->Open(options, error)) << error;
         DesktopScreen& screen = static_cast<DesktopScreen&>(engine.SetPlatform(std::move(owned)));
@@ -99,10 +103,21 @@ TEST(DesktopScreenDrawingTest, HeadlessFramesAreDrawnOnlyWhenSomeoneLooks) {
         ASSERT_EQ(rgb.size(), size_t(90) * 160 * 3);
         EXPECT_EQ((std::vector<int>{rgb[0], rgb[1], rgb[2]}), (std::vector<int>{255, 255, 255}))
             << "the empty scene shows the white background";
+        EXPECT_TRUE(screen.FinishFilm(error)) << error;
+        EXPECT_EQ(screen.filmFrames(), c.filmPath.empty() ? 0 : 2) << c.what;
     }
     EXPECT_TRUE(std::filesystem::exists(dir / "rec/frame-00001.png"));
     EXPECT_TRUE(std::filesystem::exists(dir / "rec/frame-00002.png"));
     EXPECT_FALSE(std::filesystem::exists(dir / "rec/frame-00003.png"));
+    // The film: half the screen (to even sizes), white like the screen.
+    FfmpegClipDecoder film;
+    std::string error;
+    ASSERT_TRUE(film.Open(dir / "run.mp4", error)) << error;
+    EXPECT_EQ(film.width(), 44);
+    EXPECT_EQ(film.height(), 80);
+    const RgbaImage* first = film.FrameAt(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_GT(first->pixels[0], 230);
 }
 
 }  // namespace

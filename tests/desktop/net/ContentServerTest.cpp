@@ -8,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/desktop/net/PacedFileBody.h"
 #include "tests/support/TempDir.h"
 
 namespace wl {
@@ -152,6 +154,42 @@ TEST_F(ContentServerTest, KeepsAConnectionOpenForTheNextRequest) {
                 << path;
         }
     }
+}
+
+// A paced server sends a story no faster than its pace, whole; manifests go out at once (at a
+// byte a second a paced one would stall past the reads' ten-second guard).
+TEST_F(ContentServerTest, APacedServerSendsStoriesAtItsPaceAndManifestsAtOnce) {
+    std::string story;
+    for (int i = 0; i < 64 * 1024; ++i) story += static_cast<char>('a' + i % 26);
+    test::TempDir::Put(outside_ / "tree/story", story);
+    test::TempDir::Put(outside_ / "tree/android/Big.xml", std::string(1 << 20, 'm') + "end");
+    ContentServer server(Root());
+    const size_t pace = 128 * 1024;
+    server.SetPace(pace);
+    const int port = server.Start(0);
+    ASSERT_GT(port, 0);
+    const auto start = std::chrono::steady_clock::now();
+    Conn c(port);
+    c.Send(Get("/magic/story"));
+    const std::string got = c.Response();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_EQ(StatusOf(got), 200);
+    EXPECT_NE(got.find("Content-Length: 65536\r\n"), std::string::npos);
+    ASSERT_GE(got.size(), story.size());
+    EXPECT_EQ(got.substr(got.size() - story.size()), story);
+    // Its last piece is due (size - piece) / pace after the first.
+    EXPECT_GE(seconds, double(story.size() - PacedFileBody::kChunkBytes) / double(pace));
+
+    ContentServer crawling(Root());
+    crawling.SetPace(1);
+    const int slowPort = crawling.Start(0);
+    ASSERT_GT(slowPort, 0);
+    Conn manifest(slowPort);
+    manifest.Send(Get("/magic/android/Big.xml"));
+    const std::string xml = manifest.Response();
+    ASSERT_EQ(StatusOf(xml), 200);
+    EXPECT_EQ(xml.substr(xml.size() - 4), "mend");
 }
 
 TEST_F(ContentServerTest, IdleConnectionsHoldUpNoRealRequest) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/desktop/script/StandardScriptCommands.h"
 #include "platform/engine/runtime/Engine.h"
 #include "platform/engine/core/GameObject.h"
@@ -89,6 +92,45 @@ TEST_F(ScriptRunnerTest, AnAppThatQuitsEndsTheRunWithTheExpectationsSoFar) {
     quitAt = 30;
     EXPECT_EQ(Run("wait 0.1\nexpect-scene Here\nwait 10\nexpect-scene Never\n"), 0);
     EXPECT_EQ(frames, 30);
+}
+
+// Steps are counted before the run, announced as they begin, and a failure names the one it
+// fell in; lines before the first step belong to none.
+TEST_F(ScriptRunnerTest, StepsAreAnnouncedInOrderAndAFailureNamesItsStep) {
+    struct Case {
+        const char* script;
+        int status;
+        std::vector<std::string> announced;
+        const char* stderrPart;
+    } cases[] = {
+        {"step a \"First\"\nwait 0.1\nstep b \"Second\"\nwait 0.1\n", 0,
+         {"1/2 a First", "2/2 b Second"}, ""},
+        {"step a \"First\"\nstep b \"Second\"\nexpect-scene There\nstep c \"Third\"\n", 1,
+         {"1/3 a First", "2/3 b Second"}, "failed in step 2/3 (b): Second"},
+        {"expect-scene There\nstep a \"First\"\n", 1, {}, "t.wls:1: expect-scene There"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        frames = 0;
+        std::vector<std::string> announced;
+        ScriptRunner runner(Engine::Instance(), [this] {
+            Engine::Instance().Tick(1.f / 60.f);
+            return ++frames > 0;
+        });
+        StandardScriptCommands::Install(runner);
+        runner.onStep = [&](int i, int n, const std::string& name, const std::string& text) {
+            announced.push_back(std::to_string(i) + "/" + std::to_string(n) + " " + name + " " +
+                                text);
+        };
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(runner.Run(c.script, "t.wls"), c.status) << c.script;
+        err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(announced, c.announced) << c.script;
+        EXPECT_NE(err.find(c.stderrPart), std::string::npos) << c.script << " -> " << err;
+        if (c.announced.empty()) {
+            EXPECT_EQ(err.find("failed in step"), std::string::npos) << err;
+        }
+    }
 }
 
 TEST_F(ScriptRunnerTest, WaitAndFramesAdvanceVirtualTimeExactly) {
