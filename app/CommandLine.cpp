@@ -11,7 +11,7 @@ const char* CommandLine::Usage() {
     return "usage: wordlark [--profile phone|pad|maker-phone|FILE] [--script FILE]\n"
            "                [--data-dir DIR] [--screenshot-dir DIR] [--record DIR]\n"
            "                [--host URL] [--assets DIR] [--mic none|device|FILE.wav]\n"
-           "                [--film FILE.mp4] [--headless]\n"
+           "                [--camera PICTURE|VIDEO|/dev/videoN] [--film FILE.mp4] [--headless]\n"
            "       wordlark --demo [--demo-dir DIR]\n";
 }
 
@@ -21,6 +21,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
         {"data-dir", &CommandLine::dataDir},  {"screenshot-dir", &CommandLine::screenshotDir},
         {"host", &CommandLine::host},         {"record", &CommandLine::recordDir},
         {"assets", &CommandLine::assetsDir},  {"mic", &CommandLine::mic},
+        {"camera", &CommandLine::camera},
         {"film", &CommandLine::film},         {"demo-dir", &CommandLine::demoDir},
     };
     std::vector<std::string> names;

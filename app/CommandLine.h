@@ -15,6 +15,7 @@ struct CommandLine {
     std::string recordDir;
     std::string assetsDir;
     std::string mic;        // none, device or a WAV file, over the profile's choice
+    std::string camera;     // a picture, a video or /dev/videoN, over the profile's choice
     std::string film;       // an MP4 of the run
     std::string demoDir;    // where the demo leaves its pictures and film
     bool headless = false;

@@ -28,6 +28,8 @@
 #include "platform/desktop/script/StandardScriptCommands.h"
 #include "platform/desktop/device/XdgDataHome.h"
 #include "platform/desktop/media/DesktopMicrophone.h"
+#include "platform/desktop/ar/ArSimulation.h"
+#include "platform/desktop/ar/CameraSource.h"
 #include "platform/engine/core/AssetPaths.h"
 #include "platform/engine/core/FrameRate.h"
 #include "platform/engine/core/Log.h"
@@ -74,7 +76,7 @@ bool DesktopApp::Setup() {
         if (dataDir.empty()) dataDir = XdgDataHome::Ensure();
         else XdgDataHome::MakeDirectories(dataDir);
         services_ = std::make_unique<DesktopServices>(profile, dataDir, root_);
-        if (!ChooseMicrophone(profile)) return false;
+        if (!ChooseMicrophone(profile) || !ChooseCamera()) return false;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "wordlark: %s\n", e.what());
         return false;
@@ -123,6 +125,18 @@ bool DesktopApp::ChooseMicrophone(const DeviceProfile& profile) {
         return false;
     }
     services_->microphone().SetSource(source);
+    return true;
+}
+
+// A camera picture of a story's word lets a person at the window scan it with the mouse.
+bool DesktopApp::ChooseCamera() {
+    if (options_.camera.empty()) return true;
+    std::string error;
+    auto source = CameraSource::FromPath(options_.camera, error);
+    if (!source || !services_->ar().camera().SetSource(*source, error)) {
+        std::fprintf(stderr, "wordlark: --camera: %s\n", error.c_str());
+        return false;
+    }
     return true;
 }
 

@@ -37,6 +37,7 @@ private:
     bool OpenScreen();
     bool WantsWindow() const;
     bool ChooseMicrophone(const DeviceProfile& profile);
+    bool ChooseCamera();
     // Ends the film; false (with the reason on standard error) when it could not be written.
     bool FinishFilm();
     std::chrono::steady_clock::time_point lastStep_{};

@@ -78,7 +78,10 @@ Routine ResourceServer::PlainDownload(std::string url, std::string fileName,
     }
     RequestGuard guard{Services::http->Get(url, Limits(target, 0, kPlainDownloadLimit))};
     HttpRequest* request = guard.request.get();
-    if (!request->IsDone()) co_await WaitUntil{[request] { return request->IsDone(); }};
+    if (!request->IsDone()) {
+        const WaitUntil done{[request] { return request->IsDone(); }};
+        co_await done;
+    }
     if (request->HasError()) {
         LogFailure(fileName, request->Error());
         if (callback) callback(false);

@@ -1,5 +1,7 @@
 #include "scan/MainPanel.h"
 
+#include <vector>
+
 #include "platform/engine/anim/Tweens.h"
 #include "platform/engine/core/Base64.h"
 #include "platform/engine/core/EngineCore.h"
@@ -171,10 +173,16 @@ void MainPanel::PlaySound(const char* path) {
 }
 
 void MainPanel::SetCloseIcon(const char* sprite) {
-    if (Button* button = closeButton.Get())
-        if (Image* icon = button->gameObject()->GetComponentInChildren<Image>(true);
-            icon && icon->gameObject() != button->gameObject())
+    Button* button = closeButton.Get();
+    if (!button) return;
+    // The button's own image is its touch area; the icon is the first image below it.
+    std::vector<Image*> images;
+    button->gameObject()->GetComponentsInChildren<Image>(images, true);
+    for (Image* icon : images)
+        if (icon->gameObject() != button->gameObject()) {
             icon->sprite = Sprite::LoadResource(sprite);
+            return;
+        }
 }
 
 void MainPanel::GoToStorySelection() {

@@ -24,7 +24,7 @@ TEST(CommandLineTest, EveryOptionLandsInItsField) {
     auto cl = ParseWords({"--profile", "pad", "--script", "s.wls", "--data-dir", "d",
                           "--screenshot-dir", "shots", "--host", "http://127.0.0.1:9/magic/",
                           "--record", "rec", "--assets", "a", "--mic", "line.wav", "--headless",
-                          "--film", "run.mp4"},
+                          "--film", "run.mp4", "--camera", "word.jpg"},
                          error);
     ASSERT_TRUE(cl) << error;
     EXPECT_EQ(cl->profile, "pad");
@@ -35,6 +35,7 @@ TEST(CommandLineTest, EveryOptionLandsInItsField) {
     EXPECT_EQ(cl->recordDir, "rec");
     EXPECT_EQ(cl->assetsDir, "a");
     EXPECT_EQ(cl->mic, "line.wav");
+    EXPECT_EQ(cl->camera, "word.jpg");
     EXPECT_EQ(cl->film, "run.mp4");
     EXPECT_TRUE(cl->headless);
     EXPECT_FALSE(cl->help);

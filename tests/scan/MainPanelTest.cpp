@@ -8,6 +8,8 @@
 #include "platform/desktop/render/PngJpegDecoder.h"
 #include "platform/engine/core/Base64.h"
 #include "platform/engine/media/AudioSource.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Sprite.h"
 #include "platform/services/Permissions.h"
 #include "platform/services/RgbTexture.h"
 #include "tests/support/ArSceneTest.h"
@@ -69,6 +71,11 @@ protected:
     }
     MainPanel* Panel() const { return Get<MainPanel>("MainPanel"); }
     bool PromptShown() const { return Active("Prompt") && Active("scanButton"); }
+    // The sprite of the icon inside the close button (the button's own image is its touch area).
+    std::string CloseIcon() const {
+        const Image* icon = Find("closeButton")->FindDeep("Icon")->GetComponent<Image>();
+        return icon && icon->sprite ? icon->sprite->path : "";
+    }
 };
 
 TEST_F(MainPanelTest, StartShowsThePromptForTheStoryWordAndNothingElse) {
@@ -297,6 +304,8 @@ TEST_F(MainPanelTest, ClosingOrEndingAStoryModel) {
         GameObject* model =
             Engine::Instance().scene()->AddRoot(std::make_unique<GameObject>("shark(Clone)"));
         Panel()->wordObj = model;
+        Panel()->SetCloseIcon("UI/Main/Close");
+        EXPECT_EQ(CloseIcon(), "UI/Main/Close");
         // As placement leaves the screen: the model, no prompt.
         Find("Prompt")->SetActive(false);
         Find("scanButton")->SetActive(false);
@@ -311,6 +320,7 @@ TEST_F(MainPanelTest, ClosingOrEndingAStoryModel) {
         EXPECT_FALSE(Panel()->wordObj);
         EXPECT_EQ(Engine::Instance().scenes().activeName(), "Story");
         EXPECT_FALSE(PromptShown());
+        EXPECT_EQ(CloseIcon(), "UI/Main/Home");
         Seconds(1.1);
         EXPECT_TRUE(PromptShown());
         EXPECT_TRUE(Active("closeButton"));

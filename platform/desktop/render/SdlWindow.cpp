@@ -174,18 +174,17 @@ void SdlWindow::MouseUp(Vector2 p) {
     if (hooks_.finger) hooks_.finger(0, p, false);
 }
 
+// The pointer's mirror image about the screen's centre: the two fingers start apart, so
+// moving the pointer towards the centre closes them (a pinch) and away spreads them.
 Vector2 SdlWindow::Mirrored(Vector2 p) const {
-    Vector2 m = pinchCentre_ * 2.f - p;
-    return {std::clamp(m.x, 0.f, static_cast<float>(options_.width - 1)),
-            std::clamp(m.y, 0.f, static_cast<float>(options_.height - 1))};
+    return {static_cast<float>(options_.width - 1) - p.x,
+            static_cast<float>(options_.height - 1) - p.y};
 }
 
 void SdlWindow::SetSecondFinger(bool on) {
     if (on == secondFinger_) return;
     secondFinger_ = on;
-    // Both fingers start together where finger 0 is; moving it spreads them apart.
-    if (on) pinchCentre_ = last_;
-    if (hooks_.finger) hooks_.finger(1, on ? pinchCentre_ : Mirrored(last_), on);
+    if (hooks_.finger) hooks_.finger(1, Mirrored(last_), on);
 }
 
 }  // namespace wl

@@ -72,7 +72,6 @@ private:
     bool pressed_ = false;
     bool secondFinger_ = false;
     bool ctrl_ = false;
-    Vector2 pinchCentre_;
     Vector2 last_;  // finger 0
 };
 

@@ -1,10 +1,14 @@
 #include "platform/desktop/script/StandardScriptCommands.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/desktop/script/ScriptRunner.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/runtime/Engine.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Sprite.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/services/Device.h"
 #include "platform/services/Services.h"
@@ -86,12 +90,48 @@ bool ExpectActive(R r, C c) {
     return is == want || r.Fail(std::string("object is ") + (is ? "active" : "inactive"));
 }
 
+// The first object of that name (active or not) becomes active or inactive within the time.
+bool UntilActive(R r, C c) {
+    bool want = c.args[1] == "true";
+    if (!want && c.args[1] != "false") return r.Fail("expected true or false");
+    double s;
+    if (!OptionalSeconds(r, c, 2, s)) return false;
+    return r.StepUntil(
+        [&] {
+            GameObject* go = r.FindObject(c.args[0], false);
+            return go && go->activeInHierarchy() == want;
+        },
+        s,
+        "\"" + c.args[0] + "\" is not " + (want ? "active" : "inactive") + " after " +
+            std::to_string(int(s)) + " s");
+}
+
+bool ExpectNoObject(R r, C c) {
+    GameObject* go = r.FindObject(c.args[0], false);
+    return !go || r.Fail(std::string("it exists, ") + (go->activeInHierarchy() ? "active" : "inactive"));
+}
+
 bool ExpectText(R r, C c) {
     GameObject* go = r.FindObject(c.args[0], false);
     if (!go) return r.Fail("no object \"" + c.args[0] + "\"");
     Text* t = go->GetComponentInChildren<Text>(true);
     if (!t) return r.Fail("no text element under \"" + c.args[0] + "\"");
     return t->text == c.args[1] || r.Fail("text is \"" + t->text + "\"");
+}
+
+// Some image in the object or under it shows the sprite of that resource path.
+bool ExpectSprite(R r, C c) {
+    GameObject* go = r.FindObject(c.args[0], false);
+    if (!go) return r.Fail("no object \"" + c.args[0] + "\"");
+    std::vector<Image*> images;
+    go->GetComponentsInChildren<Image>(images, true);
+    std::string shown;
+    for (Image* image : images) {
+        const std::string path = image->sprite ? image->sprite->path : "";
+        if (path == c.args[1]) return true;
+        shown += (shown.empty() ? "" : ", ") + ("\"" + path + "\"");
+    }
+    return r.Fail("sprites shown: " + (shown.empty() ? std::string("none") : shown));
 }
 
 bool ExpectSetting(R r, C c) {
@@ -164,7 +204,10 @@ void StandardScriptCommands::Install(ScriptRunner& r) {
     r.AddCommand("mark", 0, 0, MarkCmd);
     r.AddCommand("expect-scene", 1, 1, ExpectScene);
     r.AddCommand("expect-active", 2, 2, ExpectActive);
+    r.AddCommand("until-active", 2, 3, UntilActive);
+    r.AddCommand("expect-no-object", 1, 1, ExpectNoObject);
     r.AddCommand("expect-text", 2, 2, ExpectText);
+    r.AddCommand("expect-sprite", 2, 2, ExpectSprite);
     r.AddCommand("expect-setting", 2, 2, ExpectSetting);
     r.AddCommand("set-setting", 3, 3, SetSetting);
     r.AddCommand("load-scene", 1, 1, LoadSceneCmd);

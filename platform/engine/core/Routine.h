@@ -91,7 +91,11 @@ private:
     std::shared_ptr<RoutineState> state_;
 };
 
-// Waits usable with co_await inside a routine.
+// Waits usable with co_await inside a routine. A wait that holds something (WaitUntil's
+// predicate, WaitAsync's operation) is awaited by name (`const WaitUntil w{...}; co_await w;`)
+// or, for an operation, as `co_await op;`: GCC 12 destroys an awaiter written as a temporary
+// inside the co_await expression twice, which releases what it holds once too often
+// (scripts/check-coroutine-waits.py keeps that form out).
 struct WaitForSeconds {
     float seconds;
     bool await_ready() const noexcept { return false; }

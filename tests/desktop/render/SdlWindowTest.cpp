@@ -84,19 +84,21 @@ TEST_F(SdlWindowTest, PositionsOutsideTheScreenAreHeldAtItsEdge) {
     EXPECT_EQ(fingers_[2].position, Up(kWidth - 1, 0));
 }
 
-TEST_F(SdlWindowTest, CtrlAddsASecondFingerMirroredAroundThePress) {
+// The second finger is the pointer's mirror image about the screen's centre (the screen is
+// 90 x 160 pixels: x + x' = 89, y + y' = 159).
+TEST_F(SdlWindowTest, CtrlAddsASecondFingerMirroredAboutTheScreensCentre) {
     Key(SDL_KEYDOWN, SDLK_LCTRL);
     Mouse(SDL_MOUSEBUTTONDOWN, 40, 80);
     Mouse(SDL_MOUSEMOTION, 50, 70);
     Mouse(SDL_MOUSEBUTTONUP, 50, 70);
     Key(SDL_KEYUP, SDLK_LCTRL);
-    const std::vector<FingerCall> expected = {{0, Up(40, 80), true},  {1, Up(40, 80), true},
-                                              {0, Up(50, 70), true},  {1, Up(30, 90), true},
-                                              {1, Up(30, 90), false}, {0, Up(50, 70), false}};
+    const std::vector<FingerCall> expected = {{0, Up(40, 80), true},  {1, Up(49, 79), true},
+                                              {0, Up(50, 70), true},  {1, Up(39, 89), true},
+                                              {1, Up(39, 89), false}, {0, Up(50, 70), false}};
     EXPECT_EQ(fingers_, expected);
 }
 
-TEST_F(SdlWindowTest, CtrlDuringADragPinchesAroundWhereTheFingerIs) {
+TEST_F(SdlWindowTest, CtrlDuringADragAddsTheMirroredFingerWhereTheMirrorIs) {
     Mouse(SDL_MOUSEBUTTONDOWN, 10, 10);
     Mouse(SDL_MOUSEMOTION, 20, 20);
     Key(SDL_KEYDOWN, SDLK_RCTRL);
@@ -104,9 +106,26 @@ TEST_F(SdlWindowTest, CtrlDuringADragPinchesAroundWhereTheFingerIs) {
     Key(SDL_KEYUP, SDLK_RCTRL);
     Mouse(SDL_MOUSEMOTION, 26, 31);
     const std::vector<FingerCall> expected = {
-        {0, Up(10, 10), true}, {0, Up(20, 20), true},  {1, Up(20, 20), true}, {0, Up(25, 30), true},
-        {1, Up(15, 10), true}, {1, Up(15, 10), false}, {0, Up(26, 31), true}};
+        {0, Up(10, 10), true}, {0, Up(20, 20), true},  {1, Up(69, 139), true}, {0, Up(25, 30), true},
+        {1, Up(64, 129), true}, {1, Up(64, 129), false}, {0, Up(26, 31), true}};
     EXPECT_EQ(fingers_, expected);
+}
+
+// Both ways of two fingers: pressed far from the centre and dragged towards it, they close
+// (as a pinch on the pie asks); dragged away again, they spread (as scaling a model does).
+TEST_F(SdlWindowTest, TheMirroredFingersCloseTowardsTheCentreAndSpreadAwayFromIt) {
+    Vector2 f0, f1;
+    window_.hooks().finger = [&](int f, Vector2 p, bool) { (f == 0 ? f0 : f1) = p; };
+    Key(SDL_KEYDOWN, SDLK_LCTRL);
+    Mouse(SDL_MOUSEBUTTONDOWN, 5, 80);
+    const float start = (f0 - f1).Magnitude();
+    Mouse(SDL_MOUSEMOTION, 35, 80);
+    const float pinched = (f0 - f1).Magnitude();
+    Mouse(SDL_MOUSEMOTION, 0, 80);
+    const float spread = (f0 - f1).Magnitude();
+    EXPECT_NEAR(start, 79, 1);
+    EXPECT_NEAR(pinched, 19, 1);
+    EXPECT_GT(spread, start);
 }
 
 TEST_F(SdlWindowTest, KeysAndWindowEventsReachTheirHooks) {

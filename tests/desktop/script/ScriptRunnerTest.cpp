@@ -7,7 +7,9 @@
 
 #include "platform/desktop/script/StandardScriptCommands.h"
 #include "platform/engine/runtime/Engine.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/core/Scene.h"
 #include "platform/engine/core/Time.h"
 
 namespace wl::test {
@@ -18,7 +20,8 @@ class ScriptRunnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Instance().Reset();
-        Engine::Instance().scenes().Activate("Here", nlohmann::json::array());
+        Engine::Instance().scenes().Activate(
+            "Here", nlohmann::json::parse(R"([{"name": "Lamp", "active": false}])"));
     }
     void TearDown() override { Engine::Instance().Reset(); }
     int Run(const std::string& script) {
@@ -26,6 +29,7 @@ protected:
             Engine::Instance().Tick(1.f / 60.f);
             ++frames;
             if (frames == logAt) Log::Info("ping at the chosen frame");
+            if (frames == lightAt) Engine::Instance().scene()->Find("Lamp", false)->SetActive(true);
             return frames != quitAt;
         });
         StandardScriptCommands::Install(runner);
@@ -37,6 +41,7 @@ protected:
     int frames = 0;
     int logAt = -1;
     int quitAt = -1;
+    int lightAt = -1;
     std::string err;
 };
 
@@ -60,11 +65,19 @@ TEST_F(ScriptRunnerTest, ExpectationsDecideTheStatusAndNameTheFailedLine) {
         {"frames 1e20\n", 1, "'1e20' is out of range (0 to 216000)"},
         {"frames 2.5\n", 1, "'2.5' is not a whole number"},
         {"frames 0x10\n", 1, "'0x10' is not a number"},
+        {"until-active Lamp true 1\nexpect-active Lamp true\n", 0, ""},
+        {"until-active Lamp false 1\n", 0, ""},
+        {"until-active Lamp true 0.1\n", 1, "t.wls:1: until-active Lamp true 0.1: \"Lamp\" is not active"},
+        {"until-active Nobody true 1\n", 1, "\"Nobody\" is not active after 1 s"},
+        {"until-active Lamp lit\n", 1, "expected true or false"},
+        {"expect-no-object Candle\n", 0, ""},
+        {"expect-no-object Lamp\n", 1, "expect-no-object Lamp: it exists, inactive"},
     };
     for (const auto& c : cases) {
         SetUp();
         frames = 0;
         logAt = 10;
+        lightAt = 20;
         EXPECT_EQ(Run(c.script), c.status) << c.script;
         EXPECT_NE(err.find(c.stderrPart), std::string::npos) << c.script << " -> " << err;
     }

@@ -17,6 +17,32 @@ protected:
     void Mark(const std::string& what) { log.push_back({what, Time::frameCount()}); }
 };
 
+// The wait keeps the operation it waits for until the routine's next wait, and then lets go:
+// neither more nor fewer owners than the routine and its caller.
+TEST_F(RoutineTest, AnAwaitedOperationIsHeldByTheWaitUntilTheNextOne) {
+    Probe* p = MakeProbe();
+    auto op = std::make_shared<AsyncOperation>();
+    long waiting = 0, resumed = 0, after = 0;
+    auto body = [&]() -> Routine {
+        {
+            AsyncOperationPtr mine = op;
+            co_await mine;
+            resumed = op.use_count();  // op, mine and the wait
+        }
+        co_await NextFrame{};
+        after = op.use_count();
+    };
+    p->StartCoroutine(body());
+    Frames(2);
+    waiting = op.use_count();
+    op->Finish();
+    Frames(2);
+    EXPECT_GE(waiting, 3);  // op, mine and the wait (and the awaiter while it lasts)
+    EXPECT_EQ(resumed, 3);
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(op.use_count(), 1);
+}
+
 TEST_F(RoutineTest, EachWaitResumesOnItsFrame) {
     Probe* p = MakeProbe();
     bool flag = false;
@@ -32,7 +58,8 @@ TEST_F(RoutineTest, EachWaitResumesOnItsFrame) {
         Mark("next");
         co_await WaitForSeconds{0.5f};
         Mark("seconds");
-        co_await WaitUntil{[&] { return flag; }};
+        const WaitUntil raised{[&] { return flag; }};
+        co_await raised;
         Mark("until");
         co_await op;
         Mark("async");
