@@ -64,6 +64,11 @@ const Parts kParts[] = {
     {"giant", "Giant", {"G", "I"}, {"canvasTouchGesture"}, {"Next"}, 4, 1, "Finish"},
     {"cradle", "Cradle", {"C", "R", "A", "D", "L", "E", "SearchLight"}, {"canvasTouchGesture"},
      {"Next"}, 3, 1, "Finish"},
+    {"dinner", "Dinner", {"Sun Collider"}, {"canvasTouchGesture"}, {"Next"}, 4, 1, "Finish"},
+    {"bottle", "Explorer", {"Bottle Collider"},
+     {"canvasTouchGesture", "telescopeButton", "telescopeView"}, {"Next"}, 4, 1, "Finish"},
+    {"happy", "Feelings", {"Bear", "Balloon", "Cake"}, {}, {"Next"}, 5, 1, "Finish"},
+    {"moon", "静夜思", {}, {}, {"Next"}, 5, 0, "Finish"},
 };
 
 class StoryBundlePartsTest : public StoryBundleTest {};
@@ -92,6 +97,16 @@ TEST_F(StoryBundlePartsTest, EveryCatalogueStoryHoldsWhatItsScriptNeeds) {
             ASSERT_NE(hint, nullptr) << name;
             EXPECT_FALSE(hint->activeSelf()) << name << " shows before its step";
         }
+        // The model's first frame comes before its script's first: a hint the script would
+        // hide at its start must already be hidden in the bundle, or it flashes over the model.
+        GameObject* unstarted = AssetBundle::Instantiate(bundle->LoadAsset(p.story));
+        ASSERT_NE(unstarted, nullptr);
+        for (const std::string& name : p.hints) {
+            GameObject* hint = unstarted->FindDeep(name);
+            ASSERT_NE(hint, nullptr) << name;
+            EXPECT_FALSE(hint->activeSelf()) << name << " shows in the model's first frame";
+        }
+        Destroy(unstarted);
         for (const std::string& name : p.parameters)
             EXPECT_TRUE(animator->HasParameter(name)) << name;
 

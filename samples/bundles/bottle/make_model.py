@@ -149,12 +149,13 @@ def telescope_button():
                            "target": "bottle", "component": "Explorer",
                            "op": "ShowTelescope"}]}}],
         "children": [{"name": "Label", "rect": rect((0.5, 0.5), (0, 0), (520, 170)),
-                      "components": [text("看望远镜", 64)]}]}], order=20)
+                      "components": [text("看望远镜", 64)]}]}], order=20, shown=False)
 
 
 def telescope_view_overlay():
     return overlay("telescopeView", [{"name": "Eyepiece", "rect": FULL,
-                                      "components": [image("media/telescope-view.png")]}])
+                                      "components": [image("media/telescope-view.png")]}],
+                   shown=False)
 
 
 def bundle(s):

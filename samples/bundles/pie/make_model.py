@@ -189,7 +189,7 @@ def keypad():
         "name": "Phone", "rect": rect((0.5, 0.5), (1100, -150), (820, 1120)),
         "components": [{"type": "Image", "fields": {"color": "#3C3F58E6"}},
                        {"type": "Phone"}],
-        "children": keys}], order=20)
+        "children": keys}], order=20, shown=False)
 
 
 def bundle(s):

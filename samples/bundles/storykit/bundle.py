@@ -32,18 +32,25 @@ def image(sprite=None, color="#FFFFFF"):
     return {"type": "Image", "fields": fields}
 
 
-def overlay(name, children, order=10):
+def overlay(name, children, order=10, shown=True):
     """A screen canvas of its own, drawn over the camera picture; its pieces take no taps, so
-    that taps on the model behind them count as taps on the model."""
-    return {"name": name, "rect": FULL,
-            "components": [{"type": "Canvas", "fields": {"sortingOrder": order}},
-                           {"type": "CanvasScaler", "fields": {
-                               "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0.5}}],
-            "children": children}
+    that taps on the model behind them count as taps on the model. One the story's script
+    hides at its start is not shown: the model's first frame comes before the script's, and
+    the overlay would flash over the model as it appears."""
+    canvas = {"name": name, "rect": FULL,
+              "components": [{"type": "Canvas", "fields": {"sortingOrder": order}},
+                             {"type": "CanvasScaler", "fields": {
+                                 "referenceResolution": [1080, 1920],
+                                 "matchWidthOrHeight": 0.5}}],
+              "children": children}
+    if not shown:
+        canvas["active"] = False
+    return canvas
 
 
 def hint(name, label, icon):
-    """A gesture hint: a band low on the screen with the gesture's picture and its label."""
+    """A gesture hint: a band low on the screen with the gesture's picture and its label;
+    hidden until a step shows it."""
     return overlay(name, [{
         "name": "Band", "rect": rect((0.5, 0), (0, 330), (860, 190)),
         "components": [image(color="#00000070")],
@@ -51,7 +58,7 @@ def hint(name, label, icon):
             {"name": "Icon", "rect": rect((0, 0.5), (110, 0), (150, 150)),
              "components": [image("media/common/" + icon)]},
             {"name": "Label", "rect": rect((0.5, 0.5), (70, 0), (640, 160)),
-             "components": [text(label)]}]}])
+             "components": [text(label)]}]}], shown=False)
 
 
 class Bundle:

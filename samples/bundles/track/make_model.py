@@ -123,7 +123,7 @@ def telescope_overlay():
         r = dict(FULL, anchorMin=list(lo), anchorMax=list(hi), anchoredPosition=list(at),
                  sizeDelta=list(size))
         children.append({"name": name, "rect": r, "components": [image(color="#000000")]})
-    return overlay("canvasTelescope", children, order=5)
+    return overlay("canvasTelescope", children, order=5, shown=False)
 
 
 def ride(clip, t0, path, yaw=-90):
