@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -129,6 +130,36 @@ TEST_F(StoryBundlePartsTest, EveryCatalogueStoryHoldsWhatItsScriptNeeds) {
         EXPECT_GE(animator->controller()->StateIndex(p.last), 0) << p.last;
         for (const std::string& l : lines)
             if (l[0] != 'I') ADD_FAILURE() << l;
+        bundle->Unload(true);
+        bundle.reset();
+        Frames(1);
+    }
+}
+
+// Every object by its path, shown or not.
+void Activity(const GameObject& go, const std::string& path, std::map<std::string, bool>& out) {
+    out[path] = go.activeSelf();
+    for (const auto& child : go.children()) Activity(*child, path + "/" + child->name, out);
+}
+
+// The model's first frame is drawn before its scripts' first frame: whatever a script hides
+// at its start (a hint, a firework, a second camera) must come hidden, or it flashes.
+TEST_F(StoryBundlePartsTest, WhatAScriptHidesAtItsStartComesHidden) {
+    for (const Parts& p : kParts) {
+        SCOPED_TRACE(p.story);
+        Place(p.story);
+        if (HasFatalFailure()) return;
+        GameObject* fresh = AssetBundle::Instantiate(bundle->LoadAsset(p.story));
+        ASSERT_NE(fresh, nullptr);
+        std::map<std::string, bool> before, after;
+        Activity(*fresh, fresh->name, before);
+        Frames(1);
+        Activity(*fresh, fresh->name, after);
+        for (const auto& [path, shown] : before)
+            if (shown && after.count(path) && !after[path])
+                ADD_FAILURE() << path << " shows until the script's first frame";
+        Destroy(fresh);
+        Destroy(model);
         bundle->Unload(true);
         bundle.reset();
         Frames(1);

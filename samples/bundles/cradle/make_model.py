@@ -148,6 +148,7 @@ def bundle(s):
                                                    "spotAngle": 40, "color": "#FFF6C8"}})
     b.add("NightGlow", {"type": "Light", "fields": {"type": 2, "intensity": 0.6, "range": 1,
                                                     "color": "#FFC880"}})
+    b.hide("NightGlow")
     b.script("Cradle", {"canvasTouchGesture": "canvasTouchGesture", "spotLight": "SpotBeam",
                         "pointLight": "NightGlow"})
     b.dialogue(bScale=True)

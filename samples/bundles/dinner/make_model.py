@@ -144,6 +144,7 @@ def bundle(s):
     ctl = Controller(s)
     ctl.chain("Hello", "TapSun?", "Sunset", "ReadDinner?", "Goodnight", "Finish")
     b.animator(ctl)
+    b.hide("Halo", "Stars")
     b.script("Dinner", {"canvasTouchGesture": "canvasTouchGesture", "halo": "Halo",
                         "stars": "Stars", "particleTemplate": "Particles/Sparkle/Sparkle"})
     b.dialogue(bScale=True)

@@ -194,6 +194,7 @@ def bundle(s):
     b.add("SubCamera", {"type": "Camera", "fields": {
         "fieldOfView": 55, "nearClipPlane": 0.01, "farClipPlane": 50, "depth": 1,
         "clearFlags": 2, "backgroundColor": "#9FD3F5"}})
+    b.hide("SubCamera", "Smoke")
     b.script("FrogPlane", {"canvasTouchGesture": "canvasTouchGesture", "subCamera": "SubCamera",
                            "shadowPlanes": "ShadowPlanes", "smoke": "Smoke"})
     b.dialogue(bScale=True)

@@ -68,12 +68,20 @@ class Bundle:
         self.assets = {}
         self.components = []   # on the model's root
         self.parts = {}        # node name -> components added to it
+        self.hidden = set()    # node names that start hidden
         self.children = []     # objects of the bundle's own below the root (hints, panels)
 
     # Parts ------------------------------------------------------------------------------
     def add(self, node, component):
         self.model.find(node)  # the node must exist
         self.parts.setdefault(node, []).append(component)
+
+    def hide(self, *nodes):
+        """Parts the story's script hides at its start come hidden, as overlays do: the model's
+        first frame comes before the script's."""
+        for node in nodes:
+            self.model.find(node)
+            self.hidden.add(node)
 
     def box_collider(self, node, pad=0.004):
         """A box around everything drawn below the node, in the node's own frame."""
@@ -158,9 +166,12 @@ class Bundle:
             kids = [entry(c) for c in n.get("children", [])]
             kids = [k for k in kids if k]
             comps = self.parts.get(n["name"], [])
-            if not comps and not kids:
+            hidden = n["name"] in self.hidden
+            if not comps and not kids and not hidden:
                 return None
             e = {"name": n["name"]}
+            if hidden:
+                e["active"] = False
             if comps:
                 e["components"] = comps
             if kids:

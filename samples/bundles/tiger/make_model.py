@@ -185,6 +185,7 @@ def bundle(s):
     ctl.chain("Intro", "KnockDoor?", "DoorOpens", "ReadTiger?", "AskTap", "TapTiger?", "Pounce",
               "Cheer?", "Finish")
     b.animator(ctl)
+    b.hide("Firework")
     b.script("Tiger", {"canvasTouchDoor": "canvasTouchDoor", "canvasTouchTiger": "canvasTouchTiger",
                        "firework": "Firework", "virus": "Virus"})
     b.dialogue(bScale=True)
