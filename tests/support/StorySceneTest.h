@@ -1,9 +1,11 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "dialogue/DialogueBase.h"
+#include "platform/engine/core/AssetPaths.h"
 #include "platform/engine/core/Canvas.h"
 #include "platform/engine/core/RectTransform.h"
 #include "platform/engine/core/Screen.h"
@@ -61,6 +63,12 @@ protected:
         AudioSource::outputHook = nullptr;
         Input::Reset();
         AnimatorTest::TearDown();
+        if (oldAssetRoot) AssetPaths::SetRoot(*oldAssetRoot);
+    }
+    // The app's own assets (shaders, particle prefabs, grading tables) until the test ends.
+    void UseAppAssets() {
+        if (!oldAssetRoot) oldAssetRoot = AssetPaths::Root();
+        AssetPaths::SetRoot(std::string(WORDLARK_DEFAULT_ROOT) + "/assets");
     }
 
     template <class T>
@@ -140,10 +148,6 @@ protected:
             EXPECT_EQ(Label(hint), label);
         }
     }
-    // Plays frames until the clock passes t.
-    void Until(double t) {
-        while (Time::time() < t) Frames(1);
-    }
     // Plays frames until "Next" is true or the clock passes limit; the time it turned true,
     // or -1.
     double NextAt(double limit) {
@@ -162,6 +166,9 @@ protected:
     Camera* camera = nullptr;
     GameObject* control = nullptr;
     std::vector<std::string> sounds;
+
+private:
+    std::optional<std::string> oldAssetRoot;
 };
 
 }  // namespace wl::test
