@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -119,6 +120,10 @@ protected:
     void Up(int id, Vector2 p) { Input::SetFinger(id, p, false), Frames(1); }
     void TapAt(Vector2 p) { Down(0, p), Up(0, p); }
     void Tap(const GameObject* go) { TapAt(ScreenOf(go)); }
+    // Taps the named objects of the scene one after another.
+    void TapAll(std::initializer_list<const char*> names) {
+        for (const char* n : names) Tap(scene->Find(n));
+    }
     // Down, two moves on the way and up at the end.
     void Swipe(Vector2 from, Vector2 to) {
         Down(0, from);
