@@ -94,6 +94,11 @@ protected:
         Vector3 p = camera->WorldToScreenPoint(go->transform()->position());
         return {p.x, p.y};
     }
+    // The middle of an on-screen object, where a finger taps it.
+    static Vector2 ScreenOfRect(GameObject* ui) {
+        Rect r = static_cast<RectTransform*>(ui->transform())->ScreenRect();
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
     // A hint overlay (hidden or not: the script hides it) with one label inside.
     GameObject* Hint(const std::string& name) {
         GameObject* canvas = AddCanvas(name);
