@@ -29,7 +29,7 @@ void BedSled::Update() {
 }
 
 void BedSled::Tap() {
-    GameObject* hit = ArmedHit(StoryInput::Variant::TouchDownNoControls);
+    GameObject* hit = StoryInput::TapHit(StoryInput::Variant::TouchDownNoControls);
     if (!hit) return;
     if (touchLetter == kSled)
         SledTap(hit);
