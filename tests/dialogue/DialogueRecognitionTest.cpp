@@ -7,13 +7,12 @@
 
 #include "dialogue/AudioVisualization.h"
 #include "dialogue/DialogueSystem.h"
-#include "dialogue/VertexColorCycler.h"
 #include "platform/desktop/device/DesktopJavaBridge.h"
 #include "platform/desktop/device/DesktopJavaClasses.h"
 #include "platform/desktop/media/DesktopMicrophone.h"
 #include "platform/desktop/media/WavSamples.h"
-#include "platform/engine/core/UnicodeCategory.h"
 #include "platform/engine/ui/Text.h"
+#include "tests/support/ColouredCharacters.h"
 #include "tests/support/MediaFiles.h"
 #include "tests/support/PanelSceneTest.h"
 #include "tests/support/WavFile.h"
@@ -43,16 +42,6 @@ protected:
         Engine::Instance().Tick(1.f / 60);
         next += std::chrono::microseconds(16667);
         std::this_thread::sleep_until(next);
-    }
-    int Coloured(const Text& text) const {
-        int n = 0;
-        for (int i = 0; i < text.textInfo.characterCount; ++i) {
-            const char32_t c = text.textInfo.characterInfo[static_cast<size_t>(i)].character;
-            if (UnicodeCategory::IsPunctuation(c) || UnicodeCategory::IsWhiteSpace(c)) continue;
-            const Color32* v = text.VertexColors(i);
-            n += v && v[0] == VertexColorCycler::kDone;
-        }
-        return n;
     }
 
     DesktopMicrophone mic;
@@ -86,7 +75,7 @@ TEST_F(DialogueRecognitionTest, EnglishSpeechColoursTheLineAsItIsRecognised) {
         const int asr = AudioVisualization::onAudioAsrEvent.Subscribe(
             [&](const std::string& r) { reports.push_back(r); });
         const int end =
-            AudioVisualization::onAudioEndEvent.Subscribe([&] { colouredAtEnd = Coloured(*text); });
+            AudioVisualization::onAudioEndEvent.Subscribe([&] { colouredAtEnd = ColouredCharacters(*text); });
         store->SetInt("LANGUAGE_KEY", 1);
         LoadWithPrefab("Panels/DialoguePanel");
         Frame();

@@ -6,11 +6,11 @@
 #include "dialogue/AudioVisualization.h"
 #include "dialogue/VertexColorCycler.h"
 #include "platform/engine/core/RectTransform.h"
-#include "platform/engine/core/UnicodeCategory.h"
 #include "platform/engine/media/AudioClip.h"
 #include "platform/engine/media/AudioSource.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "tests/support/ColouredCharacters.h"
 #include "tests/support/PanelSceneTest.h"
 
 namespace wl::test {
@@ -46,16 +46,7 @@ protected:
         AudioVisualization::onAudioAsrEvent.Raise(recognised);
     }
     // Characters other than marks and spaces drawn finished (cyan).
-    int Coloured() const {
-        int n = 0;
-        for (int i = 0; i < text->textInfo.characterCount; ++i) {
-            const char32_t c = text->textInfo.characterInfo[static_cast<size_t>(i)].character;
-            if (UnicodeCategory::IsPunctuation(c) || UnicodeCategory::IsWhiteSpace(c)) continue;
-            const Color32* v = text->VertexColors(i);
-            n += v && v[0] == VertexColorCycler::kDone;
-        }
-        return n;
-    }
+    int Coloured() const { return ColouredCharacters(*text); }
     bool ChildrenShown() const {
         for (auto& c : Find(kPanel)->children())
             if (!c->activeSelf()) return false;

@@ -26,9 +26,6 @@ protected:
         animator->SetInteger("Result", 7);
         Frames(1);
     }
-    void TapAll(std::initializer_list<const char*> names) {
-        for (const char* n : names) Tap(scene->Find(n));
-    }
     int Result() { return animator->GetInteger("Result"); }
     GameObject *touchHint = nullptr, *dragHint = nullptr;
     BedSled* script = nullptr;

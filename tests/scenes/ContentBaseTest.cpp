@@ -56,10 +56,6 @@ protected:
         content->closeAcion.Subscribe([this] { ++closed; });
     }
     void Press(const char* button) { TapAt(ScreenOfRect(scene->Find(button))); }
-    static Vector2 ScreenOfRect(GameObject* go) {
-        Rect r = static_cast<RectTransform*>(go->transform())->ScreenRect();
-        return {r.x + r.width / 2, r.y + r.height / 2};
-    }
     std::string Views() const {
         std::string s;
         for (const char* v : {"Content/ui", "Canvas/moive", "Content/model"})

@@ -30,9 +30,6 @@ protected:
         start = Time::time();
         Frames(1);
     }
-    void TapAll(std::initializer_list<const char*> names) {
-        for (const char* n : names) Tap(scene->Find(n));
-    }
     ColorGrading* grading = nullptr;
     GameObject* sceneLights = nullptr;
     GameObject* hint = nullptr;

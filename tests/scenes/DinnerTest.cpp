@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/core/AssetPaths.h"
 #include "platform/engine/world/ColorGrading.h"
 #include "platform/engine/world/Light.h"
 #include "scenes/Dinner.h"
@@ -14,8 +13,7 @@ class DinnerTest : public StorySceneTest {
 protected:
     void SetUp() override {
         StorySceneTest::SetUp();
-        oldRoot = AssetPaths::Root();
-        AssetPaths::SetRoot(std::string(WORDLARK_DEFAULT_ROOT) + "/assets");
+        UseAppAssets();
         grading = camera->gameObject()->AddComponent<ColorGrading>();
         hint = Hint("canvasTouchGesture");
         // Outside the model, so that they outlive it in the test.
@@ -35,12 +33,7 @@ protected:
         hiddenSun = Collider("Sun Collider", -5.5f, 0);  // behind the on-screen control
         Frames(1);
     }
-    void TearDown() override {
-        StorySceneTest::TearDown();
-        AssetPaths::SetRoot(oldRoot);
-    }
     GameObject* Sun() { return scene->Find("Model/Sun Collider"); }
-    std::string oldRoot;
     ColorGrading* grading = nullptr;
     GameObject *hint = nullptr, *halo = nullptr, *stars = nullptr, *hiddenSun = nullptr;
     Light* light = nullptr;

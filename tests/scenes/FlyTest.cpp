@@ -27,9 +27,6 @@ protected:
     }
     bool BothNext() { return Next() && tail->GetBool("Next"); }
     bool NeitherNext() { return !Next() && !tail->GetBool("Next"); }
-    void TapAll(std::initializer_list<const char*> names) {
-        for (const char* n : names) Tap(scene->Find(n));
-    }
     Animator* tail = nullptr;
     GameObject* hint = nullptr;
     Fly* script = nullptr;

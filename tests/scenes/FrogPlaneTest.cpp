@@ -26,9 +26,6 @@ protected:
         Collider("Frog", 1.5f, 2);
         Frames(1);
     }
-    void TapAll(std::initializer_list<const char*> names) {
-        for (const char* n : names) Tap(scene->Find(n));
-    }
     GameObject *hint = nullptr, *subCamera = nullptr, *shadows = nullptr, *smoke = nullptr;
     FrogPlane* script = nullptr;
 };

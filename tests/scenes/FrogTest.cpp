@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/core/AssetPaths.h"
 #include "platform/engine/world/ColorGrading.h"
 #include "scenes/Frog.h"
 #include "tests/support/StorySceneTest.h"
@@ -13,8 +12,7 @@ class FrogTest : public StorySceneTest {
 protected:
     void SetUp() override {
         StorySceneTest::SetUp();
-        oldRoot = AssetPaths::Root();
-        AssetPaths::SetRoot(std::string(WORDLARK_DEFAULT_ROOT) + "/assets");
+        UseAppAssets();
         grading = camera->gameObject()->AddComponent<ColorGrading>();
         rig = AddObject("rocket_rig:Rocket_Jnt8", AddObject("Rocket", model));
         script = AddScript<Frog>();
@@ -23,11 +21,6 @@ protected:
         Collider("Hidden", -5.5f, 0);
         Frames(1);
     }
-    void TearDown() override {
-        StorySceneTest::TearDown();
-        AssetPaths::SetRoot(oldRoot);
-    }
-    std::string oldRoot;
     ColorGrading* grading = nullptr;
     GameObject* rig = nullptr;
     Frog* script = nullptr;

@@ -21,9 +21,6 @@ protected:
         Collider("Hidden", -5.5f, 0);  // behind the on-screen control
         Frames(1);
     }
-    void TapAll(std::initializer_list<const char*> names) {
-        for (const char* n : names) Tap(scene->Find(n));
-    }
     GameObject* hint = nullptr;
     Giant* script = nullptr;
 };

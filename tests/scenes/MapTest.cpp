@@ -25,9 +25,6 @@ protected:
         animator->SetBool("Next", true);
         Frames(1);
     }
-    void TapAll(std::initializer_list<const char*> names) {
-        for (const char* n : names) Tap(scene->Find(n));
-    }
     GameObject *tapHint = nullptr, *up = nullptr, *left = nullptr, *right = nullptr;
     Map* script = nullptr;
 };

@@ -67,10 +67,7 @@ protected:
     static RectTransform* RT(GameObject* go) {
         return static_cast<RectTransform*>(go->transform());
     }
-    void Press(const std::string& key) {
-        wl::Rect r = RT(keypad->Find(key))->ScreenRect();
-        TapAt({r.x + r.width / 2, r.y + r.height / 2});
-    }
+    void Press(const std::string& key) { TapAt(ScreenOfRect(keypad->Find(key))); }
     void Dial() { Press("Dial"); }
     void Type(const std::string& digits) {
         for (char d : digits) Press(std::string(1, d));

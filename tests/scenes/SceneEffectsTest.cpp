@@ -44,10 +44,6 @@ protected:
         scene = Engine::Instance().scenes().Activate("Effects", objects);
         return scene;
     }
-    // Ticks until the clock passes t seconds.
-    void Until(double t) {
-        while (Time::time() < t) Frames(1);
-    }
 };
 
 TEST_F(SceneEffectsTest, TimerDestroyRemovesItsObjectAfterItsTime) {

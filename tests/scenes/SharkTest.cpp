@@ -18,8 +18,7 @@ class SharkTest : public StorySceneTest {
 protected:
     void SetUp() override {
         StorySceneTest::SetUp();
-        oldRoot = AssetPaths::Root();
-        AssetPaths::SetRoot(std::string(WORDLARK_DEFAULT_ROOT) + "/assets");
+        UseAppAssets();
         dialogue = model->AddComponent<DialogueBase>();
         GameObject* head = AddObject("shark:head", model);
         lip = AddObject(Shark::kLipBone, head);
@@ -32,10 +31,6 @@ protected:
         script->originalTex = Picture("shark.png");
         script->newTex = Picture("shark-sad.png");
         Frames(1);
-    }
-    void TearDown() override {
-        StorySceneTest::TearDown();
-        AssetPaths::SetRoot(oldRoot);
     }
     static std::shared_ptr<Sprite> Picture(const std::string& file) {
         auto s = std::make_shared<Sprite>();
@@ -50,7 +45,6 @@ protected:
         return n;
     }
 
-    std::string oldRoot;
     DialogueBase* dialogue = nullptr;
     GameObject *lip = nullptr, *leftEye = nullptr, *rightEye = nullptr;
     std::shared_ptr<Material> skin;

@@ -32,9 +32,6 @@ protected:
         for (const char* l : {"S", "T", "A", "R"}) out.push_back(animator->GetBool(l));
         return out;
     }
-    void TapAll(std::initializer_list<const char*> names) {
-        for (const char* n : names) Tap(scene->Find(n));
-    }
     GameObject* hint = nullptr;
     SuperStar* script = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/core/Log.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/runtime/Engine.h"
 #include "tests/support/TestComponents.h"
 
@@ -28,6 +29,10 @@ protected:
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Engine::Instance().Tick(1.f / 60.f);
+    }
+    // Plays frames until the clock passes t seconds.
+    void Until(double t) {
+        while (Time::time() < t) Frames(1);
     }
     bool Logged(const std::string& part) const {
         for (auto& l : lines)

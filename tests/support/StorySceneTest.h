@@ -1,9 +1,12 @@
 #pragma once
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "dialogue/DialogueBase.h"
+#include "platform/engine/core/AssetPaths.h"
 #include "platform/engine/core/Canvas.h"
 #include "platform/engine/core/RectTransform.h"
 #include "platform/engine/core/Screen.h"
@@ -61,6 +64,12 @@ protected:
         AudioSource::outputHook = nullptr;
         Input::Reset();
         AnimatorTest::TearDown();
+        if (oldAssetRoot) AssetPaths::SetRoot(*oldAssetRoot);
+    }
+    // The app's own assets (shaders, particle prefabs, grading tables) until the test ends.
+    void UseAppAssets() {
+        if (!oldAssetRoot) oldAssetRoot = AssetPaths::Root();
+        AssetPaths::SetRoot(std::string(WORDLARK_DEFAULT_ROOT) + "/assets");
     }
 
     template <class T>
@@ -84,6 +93,11 @@ protected:
     Vector2 ScreenOf(const GameObject* go) const {
         Vector3 p = camera->WorldToScreenPoint(go->transform()->position());
         return {p.x, p.y};
+    }
+    // The middle of an on-screen object, where a finger taps it.
+    static Vector2 ScreenOfRect(GameObject* ui) {
+        Rect r = static_cast<RectTransform*>(ui->transform())->ScreenRect();
+        return {r.x + r.width / 2, r.y + r.height / 2};
     }
     // A hint overlay (hidden or not: the script hides it) with one label inside.
     GameObject* Hint(const std::string& name) {
@@ -111,6 +125,10 @@ protected:
     void Up(int id, Vector2 p) { Input::SetFinger(id, p, false), Frames(1); }
     void TapAt(Vector2 p) { Down(0, p), Up(0, p); }
     void Tap(const GameObject* go) { TapAt(ScreenOf(go)); }
+    // Taps the named objects of the scene one after another.
+    void TapAll(std::initializer_list<const char*> names) {
+        for (const char* n : names) Tap(scene->Find(n));
+    }
     // Down, two moves on the way and up at the end.
     void Swipe(Vector2 from, Vector2 to) {
         Down(0, from);
@@ -140,10 +158,6 @@ protected:
             EXPECT_EQ(Label(hint), label);
         }
     }
-    // Plays frames until the clock passes t.
-    void Until(double t) {
-        while (Time::time() < t) Frames(1);
-    }
     // Plays frames until "Next" is true or the clock passes limit; the time it turned true,
     // or -1.
     double NextAt(double limit) {
@@ -162,6 +176,9 @@ protected:
     Camera* camera = nullptr;
     GameObject* control = nullptr;
     std::vector<std::string> sounds;
+
+private:
+    std::optional<std::string> oldAssetRoot;
 };
 
 }  // namespace wl::test

@@ -26,7 +26,7 @@ std::string ZipErrorText(int code) {
     return text;
 }
 
-constexpr int kOpenFlags = ZIP_RDONLY | ZIP_CHECKCONS;
+constexpr int kZipOpenFlags = ZIP_RDONLY | ZIP_CHECKCONS;
 }  // namespace
 
 ZipArchive::ZipArchive(zip* archive, std::unique_ptr<std::string> bytes,
@@ -44,7 +44,7 @@ Result<std::unique_ptr<Archive>> ZipArchive::OpenFile(const std::string& path,
         return Failure(std::filesystem::exists(path, ec) ? "not a file" : "no such file");
     if (std::filesystem::file_size(path, ec) == 0) return Failure("empty file");
     int code = 0;
-    zip* archive = zip_open(path.c_str(), kOpenFlags, &code);
+    zip* archive = zip_open(path.c_str(), kZipOpenFlags, &code);
     if (!archive) return Failure("not a readable zip archive (" + ZipErrorText(code) + ")");
     return Take(archive, nullptr, limits);
 }
@@ -62,7 +62,7 @@ Result<std::unique_ptr<Archive>> ZipArchive::OpenBytes(std::string bytes,
         zip_error_fini(&error);
         return Failure(text);
     }
-    zip* archive = zip_open_from_source(source, kOpenFlags, &error);
+    zip* archive = zip_open_from_source(source, kZipOpenFlags, &error);
     if (!archive) {
         std::string text = ZipErrorText(zip_error_code_zip(&error));
         zip_error_fini(&error);

@@ -14,7 +14,6 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from storykit.geometry import box, cylinder, merge, place, prism, segment, sphere  # noqa: E402
-from storykit.letters import letter_block  # noqa: E402
 from storykit.bundle import Bundle, Controller, hint  # noqa: E402
 from storykit.story import generate  # noqa: E402
 
@@ -93,8 +92,7 @@ def blocks(s):
         s.letter(ch, t=slot(i), side=0.08)
     for i, ch in enumerate(KITE):
         if ch != "I":  # K, T and E wait under the hill until their word comes
-            cube, face = letter_block(ch, 0.08)
-            s.part(ch, [(cube, "Block"), (face, "Ink")], t=(slot(i)[0], -0.3, slot(i)[2]), s=0.0)
+            s.letter(ch, t=(slot(i)[0], -0.3, slot(i)[2]), side=0.08, s=0.0)
 
 
 def bob(c, word, period=1.2):

@@ -51,10 +51,10 @@ class Story:
         self.shapes[index] = merge([shape for shape, _ in parts])
         return index
 
-    def letter(self, ch, parent=None, t=None, r=None, block="Block", ink="Ink", side=0.1):
+    def letter(self, ch, parent=None, t=None, r=None, block="Block", ink="Ink", side=0.1, s=None):
         """A letter block: a node named after its letter, as letter steps tap it."""
         cube, face = letter_block(ch, side)
-        return self.part(ch, [(cube, block), (face, ink)], parent, t, r)
+        return self.part(ch, [(cube, block), (face, ink)], parent, t, r, s)
 
     # Clips and voices --------------------------------------------------------------------
     def clip(self, name, length, after=None, loop=False):
