@@ -11,17 +11,10 @@
 #include "platform/engine/media/VideoClip.h"
 #include "shell/SceneNames.h"
 #include "shell/SettingsKeys.h"
+#include "shell/Visibility.h"
 
 namespace wl {
 namespace {
-
-template <class T>
-void Show(const Handle<T>& h, bool on) {
-    if (T* c = h.Get()) {
-        if constexpr (std::is_same_v<T, GameObject>) c->SetActive(on);
-        else c->gameObject()->SetActive(on);
-    }
-}
 
 // A parent's rectangle in the space its children are laid out in (the root canvas from 0,0).
 Rect ParentRect(const GameObject* parent) {
@@ -42,9 +35,9 @@ std::string VersionText(float v) { return fmt::format("Version: {}", v); }
 void CurrentStoryContent::Init() {
     content = dynamic_cast<RectTransform*>(transform());
     if (VideoPlayer* vp = videoPlayer.Get()) vp->SetDirectAudioVolume(0, 0.25f);
-    Show(cornerMask, true);
-    Show(buttonExitDetail, false);
-    Show(textVersion, false);
+    Visibility::Set(cornerMask, true);
+    Visibility::Set(buttonExitDetail, false);
+    Visibility::Set(textVersion, false);
 
     Handle<CurrentStoryContent> self(this);
     auto hook = [self](const Handle<Button>& b, void (CurrentStoryContent::*fn)()) {
@@ -91,12 +84,12 @@ void CurrentStoryContent::showDetail(bool en) {
     Log::Info("showdetail={0}", en);
     if (en == detailMode) return;
     detailMode = en;
-    Show(cornerMask, !en);
-    Show(buttonExitDetail, en);
-    Show(textDetail, en);
-    Show(textVersion, en);
-    Show(buttonEnterDetail, !en);
-    Show(textSummary, !en);
+    Visibility::Set(cornerMask, !en);
+    Visibility::Set(buttonExitDetail, en);
+    Visibility::Set(textDetail, en);
+    Visibility::Set(textVersion, en);
+    Visibility::Set(buttonEnterDetail, !en);
+    Visibility::Set(textSummary, !en);
     if (Graphic* bg = cameraBackground.Get())
         bg->color = en ? Color::FromBytes(140, 140, 140, 255) : Color{1, 1, 1, 1};
     isPlayingScaling = true;
@@ -129,7 +122,7 @@ void CurrentStoryContent::InitWithStoryDataItem(StoryItemData* sid) {
     if (Button* b = buttonPlayOrDownload.Get())
         if (Image* img = b->GetComponent<Image>()) img->color = sid->rgbaColor;
     ShowProgressBar(false);
-    Show(imageButtomColor, false);
+    Visibility::Set(imageButtomColor, false);
     currentSelectedSid = StoryItemRef::To(sid);
     aimSid = currentSelectedSid;
     if (Text* t = textButton.Get()) t->text = sid->downloaded ? "开始" : "下载";
@@ -164,7 +157,7 @@ Routine CurrentStoryContent::SmoothSwicthContent() {
     const StoryItemData shown = *s;
     co_await VideoFade(false);
     ShowProgressBar(false);
-    Show(imageButtomColor, false);
+    Visibility::Set(imageButtomColor, false);
     SetPreviewVideo(shown);
     co_await VideoFade(true);
     isSwitchContent = false;
@@ -191,9 +184,9 @@ void CurrentStoryContent::OnPlayOrDownload() {
     showDetail(true);
     SetProgress(0);
     ShowProgressBar(true);
-    Show(buttonPlayOrDownload, false);
-    Show(buttonEnterDetail, false);
-    Show(buttonExitDetail, false);
+    Visibility::Set(buttonPlayOrDownload, false);
+    Visibility::Set(buttonEnterDetail, false);
+    Visibility::Set(buttonExitDetail, false);
     Text* label = ProgressLabel();
     StoryItemData& sid = *current;
     if (sid.downloaded) {
@@ -221,9 +214,9 @@ void CurrentStoryContent::ContentDownloadProgress(float progress) {
     StoryItemData* current = currentSelectedSid.Get();
     if (progress >= 1 && current) current->downloaded = true;
     ShowProgressBar(false);
-    Show(buttonPlayOrDownload, true);
-    Show(buttonExitDetail, true);
-    Show(buttonEnterDetail, false);
+    Visibility::Set(buttonPlayOrDownload, true);
+    Visibility::Set(buttonExitDetail, true);
+    Visibility::Set(buttonEnterDetail, false);
     bool downloaded = current && current->downloaded;
     if (Text* t = textButton.Get()) t->text = downloaded ? "开始" : "下载";
 }
@@ -300,7 +293,7 @@ Text* CurrentStoryContent::ProgressLabel() const {
     return s ? s->gameObject()->GetComponentInChildren<Text>(true) : nullptr;
 }
 
-void CurrentStoryContent::ShowProgressBar(bool on) { Show(sliderProgress, on); }
+void CurrentStoryContent::ShowProgressBar(bool on) { Visibility::Set(sliderProgress, on); }
 
 void CurrentStoryContent::Register(Registry& r) {
     using C = CurrentStoryContent;

@@ -27,22 +27,13 @@
 #include "shell/Global.h"
 #include "shell/SceneNames.h"
 #include "shell/SettingsKeys.h"
+#include "shell/Visibility.h"
 
 namespace wl {
 
 Handle<MainPanel> MainPanel::mainPanel;
 
 namespace {
-
-template <class T>
-void Show(const Handle<T>& h, bool on) {
-    if (T* c = h.Get()) {
-        if constexpr (std::is_same_v<T, GameObject>)
-            c->SetActive(on);
-        else
-            c->gameObject()->SetActive(on);
-    }
-}
 
 constexpr const char* kOcrUtils = "com.rararo.ocr.OcrUtils";
 constexpr const char* kDetector = "com.rararo.ml.alphabet.Detector";
@@ -83,14 +74,14 @@ Routine MainPanel::StartRoutine() {
             if (MainPanel* p = self.Get()) p->HitPoseAction(pos, scale);
         };
     }
-    Show(loadPanel, false);
-    Show(permissionPanel, false);
-    Show(guidePanel, false);
+    Visibility::Set(loadPanel, false);
+    Visibility::Set(permissionPanel, false);
+    Visibility::Set(guidePanel, false);
     ShowPrompt(true);
-    Show(scanButton, true);
-    Show(scanEffect, false);
-    Show(copyrightLabel, false);
-    Show(wordLabel, false);
+    Visibility::Set(scanButton, true);
+    Visibility::Set(scanEffect, false);
+    Visibility::Set(copyrightLabel, false);
+    Visibility::Set(wordLabel, false);
     if (Image* label = wordLabel.Get()) {
         label->color = {1, 1, 1, 0};
         wordLabelText = label->gameObject()->GetComponentInChildren<Text>(true);
@@ -118,8 +109,8 @@ Routine MainPanel::StartRoutine() {
     if (Text* label = infoLabel.Get()) label->text = "请扫描单词“" + storyFilename + "”";
     if (bFreePlay) {
         ShowPrompt(false);
-        Show(scanButton, false);
-        Show(scanEffect, false);
+        Visibility::Set(scanButton, false);
+        Visibility::Set(scanEffect, false);
     }
     co_await WaitForSeconds{1};
     if (bFreePlay) {
@@ -132,7 +123,7 @@ Routine MainPanel::StartRoutine() {
 void MainPanel::CheckCamRights() {
     const int32_t n = SettingsKeys::Read(SettingsKeys::FIRST_RUNNING_APP);
     if (n <= 0) {
-        Show(permissionPanel, true);
+        Visibility::Set(permissionPanel, true);
         return;
     }
     SettingsKeys::Write(SettingsKeys::FIRST_RUNNING_APP, n - 1);
@@ -213,11 +204,11 @@ void MainPanel::OnScanPointerUp() {
 
 void MainPanel::Scan() {
     ShowPrompt(false);
-    Show(closeButton, false);
-    Show(scanButton, false);
-    Show(wordLabel, false);
-    Show(copyrightLabel, false);
-    Show(scanEffect, true);
+    Visibility::Set(closeButton, false);
+    Visibility::Set(scanButton, false);
+    Visibility::Set(wordLabel, false);
+    Visibility::Set(copyrightLabel, false);
+    Visibility::Set(scanEffect, true);
     if (ScanEffect* e = scanEffectBehaviour.Get()) e->OnScanning();
     StartCoroutine(CaptureScreen());
 }
@@ -243,7 +234,7 @@ Routine MainPanel::CaptureScreen() {
 
 void MainPanel::ScanCompleted() {
     Log::Info("MainPanel::ScanCompleted");
-    Show(scanEffect, false);
+    Visibility::Set(scanEffect, false);
     bLoadingModel = false;
 }
 
@@ -251,8 +242,8 @@ void MainPanel::ShowScanPanel() {
     Log::Info("MainPanel::ShowScanPanel");
     if (ScanPanel* panel = scanPanel.Get()) panel->Show(true);
     ShowPrompt(false);
-    Show(scanButton, false);
-    Show(scanEffect, false);
+    Visibility::Set(scanButton, false);
+    Visibility::Set(scanEffect, false);
 }
 
 void MainPanel::Reset() {
@@ -264,11 +255,11 @@ void MainPanel::Reset() {
 Routine MainPanel::HintHide() {
     co_await WaitForSeconds{1};
     ShowPrompt(true);
-    Show(scanButton, true);
-    Show(scanEffect, false);
-    Show(wordLabel, false);
-    Show(copyrightLabel, false);
-    Show(closeButton, true);
+    Visibility::Set(scanButton, true);
+    Visibility::Set(scanEffect, false);
+    Visibility::Set(wordLabel, false);
+    Visibility::Set(copyrightLabel, false);
+    Visibility::Set(closeButton, true);
     if (bFreePlay) ShowScanPanel();
 }
 
@@ -276,7 +267,7 @@ void MainPanel::HitPoseAction(Vector3 pos, float scale) { OcrClickActon(storyFil
 
 void MainPanel::OcrClickActon(const std::string& name, Vector3 pos, float scale) {
     Log::Info("MainPanel::OcrClickActon({0})", name);
-    Show(loadPanel, true);
+    Visibility::Set(loadPanel, true);
     Handle<MainPanel> self(this);
     StartCoroutine(ModelPlacement::CreateModel(*this, name, pos, scale, [self](bool ok) {
         if (MainPanel* p = self.Get()) p->PlacementDone(ok);
@@ -284,7 +275,7 @@ void MainPanel::OcrClickActon(const std::string& name, Vector3 pos, float scale)
 }
 
 void MainPanel::PlacementDone(bool ok) {
-    Show(loadPanel, false);
+    Visibility::Set(loadPanel, false);
     if (!ok) {
         Reset();
         return;
@@ -297,13 +288,13 @@ void MainPanel::PlacementDone(bool ok) {
             if (Text* text = p ? p->wordLabelText.Get() : nullptr) text->text = p->storyTitle;
         });
     }
-    Show(copyrightLabel, true);
+    Visibility::Set(copyrightLabel, true);
     ShowPrompt(false);
-    Show(scanButton, false);
-    Show(scanEffect, false);
-    Show(closeButton, true);
+    Visibility::Set(scanButton, false);
+    Visibility::Set(scanEffect, false);
+    Visibility::Set(closeButton, true);
     if (SettingsKeys::Read(SettingsKeys::SHOW_MODEL_FINGER_GESTURE) == 1) {
-        Show(guidePanel, true);
+        Visibility::Set(guidePanel, true);
         SettingsKeys::Write(SettingsKeys::SHOW_MODEL_FINGER_GESTURE, 0);
     }
 }
@@ -332,13 +323,13 @@ void MainPanel::OnClose() {
     Resources::UnloadUnusedAssets();
     if (GameObject* model = wordObj.Get()) {
         SetCloseIcon(kHomeIcon);
-        Show(closeButton, false);
+        Visibility::Set(closeButton, false);
         PlaySound(kTapSound);
         if (GameObject* overlay = alphabet.Get()) wl::Destroy(overlay);
         alphabet.Reset();
         wl::Destroy(model);
         wordObj.Reset();
-        Show(closeButton, true);
+        Visibility::Set(closeButton, true);
         Reset();
         if (!bFreePlay) return;
     }

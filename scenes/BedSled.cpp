@@ -29,9 +29,7 @@ void BedSled::Update() {
 }
 
 void BedSled::Tap() {
-    Vector2 point;
-    if (!StoryInput::Tap(StoryInput::Variant::TouchDownNoControls, point)) return;
-    GameObject* hit = StoryInput::Hit(point);
+    GameObject* hit = StoryInput::TapHit(StoryInput::Variant::TouchDownNoControls);
     if (!hit) return;
     if (touchLetter == kSled)
         SledTap(hit);
@@ -68,13 +66,10 @@ void BedSled::DragInput() {
 void BedSled::TouchLetters(const std::string& word) {
     Log::Info("[BedSled] TouchLetters");
     touchLetter = word;
-    letters = word;
-    bCheckLetters.assign(word.size(), false);
     tapCount = 0;
     StoryHint::SetLabel(touchGestureLabel, "点击" + word);
-    SetNext(false);
+    ArmLetters(word);
     SetResult(0);
-    bTouchEnable = true;
     StoryHint::Show(canvasTouchGesture);
 }
 

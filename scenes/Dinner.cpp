@@ -34,9 +34,7 @@ void Dinner::Update() {
         light->range = haloLightRange * sized->localScale.x;
     }
     if (!bTouchEnable) return;
-    Vector2 point;
-    if (!StoryInput::Tap(StoryInput::Variant::TouchDownNoControls, point)) return;
-    GameObject* hit = StoryInput::Hit(point);
+    GameObject* hit = StoryInput::TapHit(StoryInput::Variant::TouchDownNoControls);
     if (!hit || !StoryInput::Matches(StoryInput::Match::Exact, hit->name, kSunCollider)) return;
     StoryInput::PlaySound(hit);
     StoryInput::SetNext(animator.Get(), true);

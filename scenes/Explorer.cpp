@@ -20,9 +20,7 @@ void Explorer::Start() {
 
 void Explorer::Update() {
     if (!bTouchEnable) return;
-    Vector2 point;
-    if (!StoryInput::Tap(StoryInput::Variant::TouchDownNoControls, point)) return;
-    GameObject* hit = StoryInput::Hit(point);
+    GameObject* hit = StoryInput::TapHit(StoryInput::Variant::TouchDownNoControls);
     if (!hit || !StoryInput::Matches(StoryInput::Match::Exact, hit->name, kBottleCollider)) return;
     StoryInput::PlaySound(hit);
     StoryHint::Hide(canvasTouchGesture);

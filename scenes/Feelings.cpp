@@ -15,9 +15,7 @@ void Feelings::Start() {
 
 void Feelings::Update() {
     if (!bTouchEnable) return;
-    Vector2 point;
-    if (!StoryInput::Tap(StoryInput::Variant::TouchDownNoControls, point)) return;
-    GameObject* hit = StoryInput::Hit(point);
+    GameObject* hit = StoryInput::TapHit(StoryInput::Variant::TouchDownNoControls);
     if (!hit || !StoryInput::Matches(StoryInput::Match::Exact, hit->name, touchName)) return;
     touchName.clear();
     StoryInput::PlaySound(hit);

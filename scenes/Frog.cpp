@@ -19,9 +19,7 @@ void Frog::Start() {
 
 void Frog::Update() {
     if (!bTouchEnable) return;
-    Vector2 point;
-    if (!StoryInput::Tap(StoryInput::Variant::TouchDownNoControls, point)) return;
-    GameObject* hit = StoryInput::Hit(point);
+    GameObject* hit = StoryInput::TapHit(StoryInput::Variant::TouchDownNoControls);
     if (!hit) return;
     StoryInput::PlaySound(hit);
     StoryInput::SetNext(animator.Get(), true);

@@ -22,9 +22,7 @@ void FrogPlane::Start() {
 
 void FrogPlane::Update() {
     if (!bTouchEnable) return;
-    Vector2 point;
-    if (!StoryInput::Tap(StoryInput::Variant::TouchDown, point)) return;
-    GameObject* hit = StoryInput::Hit(point);
+    GameObject* hit = StoryInput::TapHit(StoryInput::Variant::TouchDown);
     if (!hit) return;
     Log::Info("Hit: {0}", hit->name);
     if (_mode == 2) {

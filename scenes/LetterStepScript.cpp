@@ -35,9 +35,7 @@ void LetterStepScript::LetterHit(GameObject* hit) {
 }
 
 GameObject* LetterStepScript::ArmedHit(StoryInput::Variant variant) const {
-    Vector2 point;
-    if (!bTouchEnable || !StoryInput::Tap(variant, point)) return nullptr;
-    return StoryInput::Hit(point);
+    return bTouchEnable ? StoryInput::TapHit(variant) : nullptr;
 }
 
 bool LetterStepScript::ContainsStep(GameObject* hit, const std::string& target) {

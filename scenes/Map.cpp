@@ -28,9 +28,7 @@ void Map::Update() {
 }
 
 void Map::Tap() {
-    Vector2 point;
-    if (!StoryInput::Tap(StoryInput::Variant::TouchDown, point)) return;
-    GameObject* hit = StoryInput::Hit(point);
+    GameObject* hit = StoryInput::TapHit(StoryInput::Variant::TouchDown);
     if (!hit) return;
     if (!touchName.empty()) {
         if (hit->name != touchName) return;

@@ -51,6 +51,11 @@ GameObject* StoryInput::Hit(Vector2 point) {
     return hit.gameObject();
 }
 
+GameObject* StoryInput::TapHit(Variant variant) {
+    Vector2 point;
+    return Tap(variant, point) ? Hit(point) : nullptr;
+}
+
 bool StoryInput::Matches(Match match, std::string_view hitName, std::string_view target) {
     switch (match) {
         case Match::Exact:

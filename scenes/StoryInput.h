@@ -39,6 +39,9 @@ public:
     // The object whose collider the main camera's ray through the point hits first; null when
     // nothing is hit (or there is no main camera).
     static GameObject* Hit(Vector2 point);
+    // What this frame's tap (as the variant counts one) hits; null when there is no such tap
+    // or it hits nothing.
+    static GameObject* TapHit(Variant variant);
     static bool Matches(Match match, std::string_view hitName, std::string_view target);
 
     // Plays the first sound source under the object, if there is one.

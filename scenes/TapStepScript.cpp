@@ -19,9 +19,7 @@ void TapStepScript::Start() {
 
 void TapStepScript::Update() {
     if (!bTouchEnable) return;
-    Vector2 point;
-    if (!StoryInput::Tap(StoryInput::Variant::TouchDown, point)) return;
-    if (GameObject* hit = StoryInput::Hit(point)) Hit(hit);
+    if (GameObject* hit = StoryInput::TapHit(StoryInput::Variant::TouchDown)) Hit(hit);
 }
 
 void TapStepScript::Hit(GameObject* hit) {

@@ -18,9 +18,7 @@ void Tiger::Start() {
 
 void Tiger::Update() {
     if (!bTouchEnable) return;
-    Vector2 point;
-    if (!StoryInput::Tap(StoryInput::Variant::TouchDown, point)) return;
-    GameObject* hit = StoryInput::Hit(point);
+    GameObject* hit = StoryInput::TapHit(StoryInput::Variant::TouchDown);
     if (!hit || hit->name != touchName) return;
     bTouchEnable = false;
     StoryHint::Hide(HintOf(touchName));

@@ -14,10 +14,7 @@ void Track::Start() {
 }
 
 void Track::Update() {
-    if (!bTouchEnable) return;
-    Vector2 point;
-    if (!StoryInput::Tap(StoryInput::Variant::TouchDown, point)) return;
-    GameObject* hit = StoryInput::Hit(point);
+    GameObject* hit = ArmedHit(StoryInput::Variant::TouchDown);
     if (!hit) return;
     if (_mode == 2) return LetterHit(hit);
     Log::Info("Hit: {0}", hit->name);

@@ -24,9 +24,7 @@ void txlb::Start() {
 
 void txlb::Update() {
     if (!bTouchEnable) return;
-    Vector2 point;
-    if (!StoryInput::Tap(StoryInput::Variant::TouchDown, point)) return;
-    GameObject* hit = StoryInput::Hit(point);
+    GameObject* hit = StoryInput::TapHit(StoryInput::Variant::TouchDown);
     if (!hit) return;
     // Any part of the model will do: the name only told the child where to look.
     StoryInput::PlaySound(hit);
