@@ -26,7 +26,6 @@ Rect ParentRect(const GameObject* parent) {
     return {-rt->pivot.x * s.x, -rt->pivot.y * s.y, s.x, s.y};
 }
 
-Vector2 Centre(const Rect& r) { return {r.x + r.width * 0.5f, r.y + r.height * 0.5f}; }
 
 std::string VersionText(float v) { return fmt::format("Version: {}", v); }
 
@@ -63,7 +62,7 @@ void CurrentStoryContent::Init() {
         Rect r = content->RectIn(parent);
         // Positions are the pivot's, measured from the parent's centre.
         Vector2 at = Vector2{r.x + r.width * content->pivot.x, r.y + r.height * content->pivot.y} -
-                     Centre(parent);
+                     parent.Centre();
         summayModePos = {at.x, at.y, content->localPosition.z};
         summaryModeSize = {r.width, r.height};
         content->anchorMin = content->anchorMax = {0.5f, 0.5f};

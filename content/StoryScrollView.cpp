@@ -19,7 +19,6 @@ Rect LocalRect(const RectTransform& rt) {
     return {-rt.pivot.x * s.x, -rt.pivot.y * s.y, s.x, s.y};
 }
 
-Vector2 Centre(const Rect& r) { return {r.x + r.width * 0.5f, r.y + r.height * 0.5f}; }
 
 }  // namespace
 
@@ -79,7 +78,7 @@ void StoryScrollView::InitWithStoryData(const StoryData& data) {
     sd = data;
     if (!model_.InitWithStoryData(static_cast<int>(sd.story.size()))) return;
     RectTransform* strip = StripRect();
-    const Vector2 mid = strip ? Centre(LocalRect(*strip)) : Vector2{};
+    const Vector2 mid = strip ? LocalRect(*strip).Centre() : Vector2{};
     for (size_t i = 0; i < model_.cellList().size(); ++i) {
         float unused = 0;
         std::unique_ptr<GameObject> go = MakeCell(unused);
@@ -117,7 +116,7 @@ float StoryScrollView::PositionOf(const StoryScrollViewCell& cell) const {
     RectTransform* strip = StripRect();
     auto* rt = dynamic_cast<RectTransform*>(cell.transform());
     if (!strip || !rt) return 0;
-    Vector2 mid = Centre(LocalRect(*strip));
+    Vector2 mid = LocalRect(*strip).Centre();
     return layout_ == StoryScrollLayout::Pad ? rt->anchoredPosition.x + mid.x
                                              : rt->anchoredPosition.y + mid.y;
 }
@@ -125,7 +124,7 @@ float StoryScrollView::PositionOf(const StoryScrollViewCell& cell) const {
 void StoryScrollView::Mirror() {
     RectTransform* strip = StripRect();
     if (!strip) return;
-    const Vector2 mid = Centre(LocalRect(*strip));
+    const Vector2 mid = LocalRect(*strip).Centre();
     for (const auto& c : model_.cellList()) {
         StoryScrollViewCell* cell = CellById(c.id);
         auto* rt = cell ? dynamic_cast<RectTransform*>(cell->transform()) : nullptr;

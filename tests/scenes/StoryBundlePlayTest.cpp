@@ -113,7 +113,7 @@ protected:
         GameObject* go = keypad->FindDeep(key);
         ASSERT_NE(go, nullptr) << key;
         const Rect r = static_cast<RectTransform*>(go->transform())->ScreenRect();
-        TapAt({r.x + r.width / 2, r.y + r.height / 2});
+        TapAt(r.Centre());
     }
     void PressButton(const std::string& name) {
         GameObject* go = model->FindDeep(name);
@@ -122,7 +122,7 @@ protected:
         auto* rect = dynamic_cast<RectTransform*>(go->transform());
         ASSERT_NE(rect, nullptr) << name << " is no on-screen object";
         const Rect r = rect->ScreenRect();
-        TapAt({r.x + r.width / 2, r.y + r.height / 2});
+        TapAt(r.Centre());
     }
 
     void Do(const Step& s) {

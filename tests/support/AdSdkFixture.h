@@ -72,7 +72,7 @@ protected:
         GameObject* go = Find(name);
         ASSERT_NE(go, nullptr) << name;
         Rect r = static_cast<RectTransform*>(go->transform())->ScreenRect();
-        Vector2 p{r.x + r.width / 2, r.y + r.height / 2};
+        Vector2 p = r.Centre();
         Input::SetFinger(0, p, true);
         Frames(1);
         Input::SetFinger(0, p, false);

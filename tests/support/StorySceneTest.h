@@ -97,7 +97,7 @@ protected:
     // The middle of an on-screen object, where a finger taps it.
     static Vector2 ScreenOfRect(GameObject* ui) {
         Rect r = static_cast<RectTransform*>(ui->transform())->ScreenRect();
-        return {r.x + r.width / 2, r.y + r.height / 2};
+        return r.Centre();
     }
     // A hint overlay (hidden or not: the script hides it) with one label inside.
     GameObject* Hint(const std::string& name) {

@@ -95,7 +95,7 @@ std::optional<Vector2> ScriptRunner::ScreenPointOf(GameObject* go) {
     auto* rt = dynamic_cast<RectTransform*>(go->transform());
     if (!rt) return std::nullopt;
     Rect r = rt->ScreenRect();
-    return Vector2{r.x + r.width / 2, r.y + r.height / 2};
+    return r.Centre();
 }
 
 bool ScriptRunner::Number(const ScriptCommand& c, size_t i, double& out, double min,

@@ -54,6 +54,7 @@ struct Rect {
     bool Contains(Vector2 p) const {
         return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
     }
+    Vector2 Centre() const { return {x + width / 2, y + height / 2}; }
     bool operator==(const Rect&) const = default;
 };
 

@@ -79,7 +79,7 @@ std::vector<FillGeometry::Vertex> FillGeometry::Filled(const Rect& r, const Rect
         case M::Radial360: {
             // Start directions: 0 bottom, 1 right, 2 top, 3 left.
             const float starts[] = {-90, 0, 90, 180};
-            Vector2 centre{r.x + r.width / 2, r.y + r.height / 2};
+            Vector2 centre = r.Centre();
             return Radial(r, uv, centre, starts[std::clamp(origin, 0, 3)], 360 * amount, clockwise);
         }
     }
