@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string_view>
 #include <filesystem>
+#include <limits>
 
 #include "platform/services/DataDirectory.h"
 
@@ -108,10 +109,10 @@ CURL* CurlRequest::Prepare() {
         room_ = lastFree_ = DataDirectory::FreeSpace(tempDir_);
         if (room_ >= 0) cap = cap < 0 ? room_ - kSpaceMargin : std::min(cap, room_ - kSpaceMargin);
     }
-    if (cap >= 0) {
-        // 0 would mean "no limit" to libcurl.
-        curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::max<int64_t>(cap, 1)));
-    }
+    // Always a limit, if only the largest: without one libcurl takes a Content-Length past
+    // 64 bits for "unknown" and reads to the end of the connection. 0 would mean "no limit".
+    if (cap < 0) cap = std::numeric_limits<int64_t>::max();
+    curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::max<int64_t>(cap, 1)));
     curl_easy_setopt(easy_, CURLOPT_URL, url_.c_str());
     curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, kSchemes);
     curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, kSchemes);
@@ -233,6 +234,8 @@ std::string CurlRequest::SizeError() const {
         return "body larger than the limit of " + std::to_string(options_.maxBytes) + " bytes";
     }
     if (cut_ == Cut::NoSpace) return "body does not fit in " + space;
+    // libcurl refuses a length it cannot hold before the header reaches us.
+    if (announced_ < 0) return "Content-Length out of range";
     const std::string length = "Content-Length " + std::to_string(announced_);
     if (options_.maxBytes > 0 && announced_ > options_.maxBytes) {
         return length + " is over the limit of " + std::to_string(options_.maxBytes) + " bytes";

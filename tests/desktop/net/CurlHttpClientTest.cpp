@@ -97,6 +97,7 @@ struct Misbehaviour {
     int delayMs;
     int timeoutSeconds;
     long status;  // status the client should report
+    const char* error = "";  // what the error says, where its wording is ours
 };
 
 class CurlMisbehaviourTest : public ::testing::TestWithParam<std::tuple<Misbehaviour, bool>> {};
@@ -114,6 +115,7 @@ TEST_P(CurlMisbehaviourTest, CountsAsFailureAndWritesNothing) {
     ASSERT_TRUE(r->IsDone());
     EXPECT_TRUE(r->HasError());
     EXPECT_FALSE(r->Error().empty());
+    EXPECT_NE(r->Error().find(m.error), std::string::npos) << r->Error();
     EXPECT_EQ(r->Status(), m.status);
     EXPECT_TRUE(r->Body().empty());
     EXPECT_EQ(test::TempDir::Get(target), "previous");
@@ -143,7 +145,12 @@ INSTANTIATE_TEST_SUITE_P(
             Misbehaviour{"redirect_without_location",
                          "HTTP/1.1 301 Moved Permanently\r\nContent-Length: 0\r\n"
                          "Connection: close\r\n\r\n",
-                         0, 5, 301},
+                         0, 5, 301, "HTTP 301"},
+            // Held or streamed, a length past 64 bits is no file of ours (found by fuzzing).
+            Misbehaviour{"length_past_64_bits",
+                         kOkHead + "Content-Length: 80200000000000000000000000000000000000\r\n"
+                                   "\r\nok",
+                         0, 5, 200, "Content-Length out of range"},
             Misbehaviour{"status_below_100", "HTTP/244 1.0\r\nContent-Length: 2\r\n"
                          "Connection: close\r\n\r\nok", 0, 5, 44}),
         ::testing::Bool()),
