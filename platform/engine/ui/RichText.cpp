@@ -1,6 +1,8 @@
 #include "platform/engine/ui/RichText.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "platform/engine/core/Utf8.h"
 
@@ -34,7 +36,8 @@ bool ApplyTag(std::string_view tag, Style& st) {
         char* end = nullptr;
         long n = std::strtol(v.c_str(), &end, 10);
         if (v.empty() || *end != '\0' || n <= 0) return false;
-        st.sizes.push_back(static_cast<int>(n));
+        // Past int a size is simply the largest; the font caps what it draws anyway.
+        st.sizes.push_back(static_cast<int>(std::min<long>(n, std::numeric_limits<int>::max())));
         return true;
     }
     return false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/engine/core/Canvas.h"
 #include "platform/engine/core/GameObject.h"
@@ -252,7 +253,9 @@ const UiDrawListBuilder::TextCache& UiDrawListBuilder::LayoutOf(const Text& text
     c.hasTag.clear();
     const float scale = text.fontSize > 0 ? static_cast<float>(fontSize) / text.fontSize : 1;
     for (const auto& g : RichText::Parse(text.text, text.supportRichText)) {
-        int size = g.size > 0 ? std::max(1, static_cast<int>(std::lround(g.size * scale))) : 0;
+        const double scaled = std::clamp(std::round(double(g.size) * scale), 1.0,
+                                         double(std::numeric_limits<int>::max()));
+        int size = g.size > 0 ? static_cast<int>(scaled) : 0;
         req.characters.push_back({g.character, g.color, size});
         c.tagColors.push_back(g.color);
         c.hasTag.push_back(g.hasColor);

@@ -61,6 +61,24 @@ TEST(RichTextTest, StylesNestAndCloseInnermostFirst) {
     EXPECT_EQ(g[3].size, 0);
 }
 
+TEST(RichTextTest, SizesPastIntAreTheLargestNeverNegative) {
+    const struct {
+        const char* input;
+        int size;
+    } cases[] = {
+        {"<size=2147483647>a", 2147483647},
+        {"<size=2147483648>a", 2147483647},
+        {"<size=4294967295>a", 2147483647},
+        {"<size=666666666666666666666666666666>a", 2147483647},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        auto g = RichText::Parse(c.input, true);
+        ASSERT_EQ(g.size(), 1u);
+        EXPECT_EQ(g[0].size, c.size);
+    }
+}
+
 TEST(TextTest, LayoutGivesEachCharacterFourVertexColoursFromTagsAndBaseColour) {
     Text t;
     t.color = {1, 1, 1, 0};
