@@ -11,8 +11,11 @@
 namespace wl {
 namespace {
 
-// A looked-for tile counts only where its face is this flat (LetterCutter's roughness).
-constexpr float kFlatFace = 6.0f;
+// A looked-for tile counts only where its face is this flat (LetterCutter's roughness). A
+// dark tile is rougher than a light one (noise weighs more in dark CIELAB lightness) and a
+// probe's square, placed from its neighbours, may take in a ring on the face: 12 lets those
+// through, while wood grain and patterns beside a row stay rougher or read as no sure letter.
+constexpr float kFlatFace = 12.0f;
 
 // The part of the picture that is not a uniform band: a square capture of a portrait screen
 // has bands of one colour beside it.

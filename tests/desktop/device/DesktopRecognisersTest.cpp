@@ -54,9 +54,12 @@ protected:
 };
 
 // Letter toys as a portrait phone sends them: a 1920 x 1920 square with the 1080 x 1920 screen
-// at x 420. Each tile is one item whose box is the tile's, in the square's pixels.
+// at x 420. Each tile is one item whose box is the tile's, in the square's pixels. In 4242001
+// and 4242010 one tile is dark brown with a ringed face, which shows neither against the table
+// nor as one flat face: only the gap in the row finds it.
 TEST_F(DesktopRecognisersTest, DetectorReadsLetterToysAndAnswersOnItsOwnThread) {
-    for (const char* name : {"letters-1002", "letters-1005", "letters-1007"}) {
+    for (const char* name : {"letters-1002", "letters-1005", "letters-1007", "letters-4242001",
+                             "letters-4242010"}) {
         SCOPED_TRACE(name);
         std::shared_ptr<test::RecordingListener> listener;
         auto detector = Make(DesktopAlphabetDetector::kClass, DesktopAlphabetDetector::kListener, listener);
