@@ -6,17 +6,10 @@
 set -euo pipefail
 verb=$1 pidfile=$2
 partial() { compgen -G "$DATA/.shark.tmp-$1-*" >/dev/null; }
-# Gone, or a zombie nobody reaps yet. A zombie leader may still have threads on their way out
-# (under load, for a while), and the last of them closes the files: so a zombie counts as ended
-# only once it is alone in its thread group.
-ended() {
-  [ ! -e "/proc/$1" ] && return 0
-  grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null || return 1
-  local tasks
-  tasks=$(ls "/proc/$1/task" 2>/dev/null) || return 0
-  [ "$tasks" = "$1" ] || [ -z "$tasks" ]
-}
+# Gone, or a zombie nobody reaps yet.
+ended() { [ ! -e "/proc/$1" ] || grep -q '^State:[[:space:]]*Z' "/proc/$1/status"; }
 # The lock on each of its partial files can be had: what the next start's cleaner relies on.
+# A zombie leader may still have threads on their way out, and the last of them drops it.
 unlocked() {
   local f
   for f in "$DATA"/.shark.tmp-"$1"-*; do
@@ -42,7 +35,7 @@ start)
 kill)
   pid=$(cat "$pidfile")
   kill -KILL "$pid"
-  for _ in $(seq 1 200); do ended "$pid" && break; sleep 0.05; done
+  for _ in $(seq 1 100); do ended "$pid" && break; sleep 0.05; done
   ended "$pid" || { echo "instance $pid survived SIGKILL" >&2; exit 1; }
   for _ in $(seq 1 200); do unlocked "$pid" && break; sleep 0.05; done
   unlocked "$pid" || { echo "instance $pid still holds its partial file's lock" >&2; exit 1; }
