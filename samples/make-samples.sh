@@ -20,7 +20,6 @@ for s in json.load(open(sys.argv[1]))["story"]:
 
 for line in "${STORIES[@]}"; do
   read -r name colour title <<<"$line"
-  if [ $# -gt 0 ] && [[ ! " $* " == *" $name "* ]]; then continue; fi
   ff() { ffmpeg -hide_banner -loglevel error -y "$@"; }
   text="drawtext=fontfile=$FONT:text='$title':fontcolor=white:fontsize=56:x=(w-text_w)/2:y=(h-text_h)/2"
   ff -f lavfi -i "color=c=0x$colour:s=300x400" -frames:v 1 -vf "$text" \

@@ -26,10 +26,6 @@ protected:
         window.hooks().finger = [](int f, Vector2 p, bool down) { Input::SetFinger(f, p, down); };
         Frames(1);
     }
-    void TearDown() override {
-        Input::Reset();
-        StorySceneTest::TearDown();
-    }
     void Send(Uint32 type, int x = 0, int y = 0, SDL_Keycode key = SDLK_LCTRL) {
         SDL_Event e{};
         e.type = type;

@@ -62,7 +62,6 @@ protected:
     }
     void TearDown() override {
         AudioSource::outputHook = nullptr;
-        Input::Reset();
         StoryBundleTest::TearDown();
     }
 
@@ -75,12 +74,6 @@ protected:
             EXPECT_EQ(hit.gameObject()->name, name) << "hides " << name;
         }
         return p;
-    }
-    void TapAt(Vector2 p) {
-        Input::SetFinger(0, p, true);
-        Frames(1);
-        Input::SetFinger(0, p, false);
-        Frames(4);
     }
     void Drag(Vector2 from, Vector2 delta) {
         Input::SetFinger(0, from, true);

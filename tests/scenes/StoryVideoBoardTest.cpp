@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/engine/core/Time.h"
-#include "platform/engine/input/Input.h"
 #include "platform/engine/media/VideoPlayer.h"
 #include "platform/engine/world/Camera.h"
 #include "platform/engine/world/MeshRenderer.h"
@@ -18,17 +17,6 @@ namespace {
 // and the movie's own camera.
 class StoryVideoBoardTest : public StoryBundleTest {
 protected:
-    void TearDown() override {
-        Input::Reset();
-        StoryBundleTest::TearDown();
-    }
-    void Tap(const std::string& part) {
-        const Vector2 p = ScreenOf(part);
-        Input::SetFinger(0, p, true);
-        Frames(1);
-        Input::SetFinger(0, p, false);
-        Frames(2);
-    }
     VideoPlayer* PlayerOn(const std::string& part) {
         GameObject* go = model->FindDeep(part);
         EXPECT_NE(go, nullptr) << part;
@@ -56,7 +44,7 @@ TEST_F(StoryVideoBoardTest, ThePensPaperIsBlankUntilThePenDrawsThenItsVideoPlays
     Wait("TapPenIdle");
     EXPECT_FALSE(paper->enabled());
     EXPECT_FALSE(player->isPlaying());
-    Tap("钢笔");
+    TapAt(ScreenOf("钢笔"), 2);
     Wait("Draw");
     while (!paper->enabled() && State() == "Draw") Frames(1);
     EXPECT_TRUE(paper->enabled()) << "ShowMoive draws the paper";
@@ -82,7 +70,7 @@ TEST_F(StoryVideoBoardTest, TheMoviesBoardComesWithTheFilmAndTheFrontRowHasItsOw
     EXPECT_EQ(Camera::main(), camera) << "the model's camera is not the main one";
 
     Wait("TapStartIdle");
-    Tap("Sofa");  // any part will do
+    TapAt(ScreenOf("Sofa"), 2);  // any part will do
     Wait("Show");
     const double started = Time::time();
     EXPECT_TRUE(player->isPlaying());
@@ -108,7 +96,7 @@ TEST_F(StoryVideoBoardTest, TheMoviesBoardComesWithTheFilmAndTheFrontRowHasItsOw
     EXPECT_TRUE(shadows->activeInHierarchy());
     EXPECT_TRUE(player->isPaused());
     const double at = player->time();
-    Tap("遥控器");
+    TapAt(ScreenOf("遥控器"), 2);
     Wait("Resume");
     Frames(30);
     EXPECT_GT(player->time(), at) << "the film goes on where it stopped";

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "scenes/StoryHint.h"
 #include "scenes/Track.h"
 #include "tests/support/StorySceneTest.h"
 
@@ -40,20 +39,7 @@ TEST_F(TrackTest, EachIndexHasItsLabelAndOtherIndexesArmNothing) {
     };
     const Case cases[] = {
         {0, "点击斜坡"}, {1, "点击自行车"}, {2, "点击TR字母"}, {3, nullptr}, {-1, nullptr}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.index);
-        animator->SetBool("Next", true);
-        StoryHint::Hide(hint);
-        script->bTouchEnable = false;
-        script->Touch(c.index);
-        EXPECT_FALSE(Next()) << "every index clears it";
-        EXPECT_EQ(script->_mode, c.index);
-        EXPECT_EQ(script->bTouchEnable, c.label != nullptr);
-        EXPECT_EQ(Shown(hint), c.label != nullptr);
-        if (c.label) {
-            EXPECT_EQ(Label(hint), c.label);
-        }
-    }
+    for (const Case& c : cases) ExpectArms(script, hint, c.index, c.label);
 }
 
 TEST_F(TrackTest, TheTapStepsWantANameContainingTheirTargetOnTouchDown) {

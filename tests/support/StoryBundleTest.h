@@ -13,6 +13,7 @@
 #include "platform/engine/core/Screen.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/world/BoxCollider.h"
 #include "platform/engine/world/Camera.h"
 #include "tests/support/EngineTestSupport.h"
@@ -42,6 +43,7 @@ protected:
         scene->AddRoot(std::move(cam));
     }
     void TearDown() override {
+        Input::Reset();
         model = nullptr;
         if (bundle) bundle->Unload(true);
         ArchiveReader::Install(nullptr);
@@ -63,6 +65,14 @@ protected:
         ASSERT_NE(animator, nullptr);
         ASSERT_NE(dialogue, nullptr);
         Frames(1);
+    }
+
+    // A finger down and up at p, and a few frames for the story to take the tap.
+    void TapAt(Vector2 p, int framesAfter = 4) {
+        Input::SetFinger(0, p, true);
+        Frames(1);
+        Input::SetFinger(0, p, false);
+        Frames(framesAfter);
     }
 
     std::string State() const { return animator->GetCurrentAnimatorStateInfo().name; }

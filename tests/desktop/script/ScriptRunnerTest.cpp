@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ protected:
             return frames != quitAt;
         });
         StandardScriptCommands::Install(runner);
+        runner.onStep = onStep;
         testing::internal::CaptureStderr();
         int status = runner.Run(script, "t.wls");
         err = testing::internal::GetCapturedStderr();
@@ -42,6 +44,7 @@ protected:
     int logAt = -1;
     int quitAt = -1;
     int lightAt = -1;
+    std::function<void(int, int, const std::string&, const std::string&)> onStep;
     std::string err;
 };
 
@@ -113,18 +116,11 @@ TEST_F(ScriptRunnerTest, StepsAreAnnouncedInOrderAndAFailureNamesItsStep) {
         SetUp();
         frames = 0;
         std::vector<std::string> announced;
-        ScriptRunner runner(Engine::Instance(), [this] {
-            Engine::Instance().Tick(1.f / 60.f);
-            return ++frames > 0;
-        });
-        StandardScriptCommands::Install(runner);
-        runner.onStep = [&](int i, int n, const std::string& name, const std::string& text) {
+        onStep = [&](int i, int n, const std::string& name, const std::string& text) {
             announced.push_back(std::to_string(i) + "/" + std::to_string(n) + " " + name + " " +
                                 text);
         };
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(runner.Run(c.script, "t.wls"), c.status) << c.script;
-        err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Run(c.script), c.status) << c.script;
         EXPECT_EQ(announced, c.announced) << c.script;
         EXPECT_NE(err.find(c.stderrPart), std::string::npos) << c.script << " -> " << err;
         if (c.announced.empty()) {
