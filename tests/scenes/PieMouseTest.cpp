@@ -6,6 +6,7 @@
 #include "platform/desktop/render/SdlWindow.h"
 #include "platform/engine/input/Input.h"
 #include "scenes/Pie.h"
+#include "tests/support/SdlEvents.h"
 #include "tests/support/StorySceneTest.h"
 
 // Named apart: unity builds put test files side by side.
@@ -27,19 +28,8 @@ protected:
         Frames(1);
     }
     void Send(Uint32 type, int x = 0, int y = 0, SDL_Keycode key = SDLK_LCTRL) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_KEYDOWN || type == SDL_KEYUP) {
-            e.key.keysym.sym = key;
-        } else if (type == SDL_MOUSEMOTION) {
-            e.motion.x = x;
-            e.motion.y = y;
-        } else {
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = x;
-            e.button.y = y;
-        }
-        window.HandleEvent(e);
+        const bool isKey = type == SDL_KEYDOWN || type == SDL_KEYUP;
+        window.HandleEvent(isKey ? KeyEvent(type, key) : MouseEvent(type, x, y));
         Frames(1);
     }
     // Ctrl held, the mouse pressed at x and dragged along the middle row to x2, let go.

@@ -8,6 +8,7 @@
 
 #include "platform/desktop/render/GlFramebuffer.h"
 #include "tests/support/GlTestContext.h"
+#include "tests/support/SdlEvents.h"
 #include "platform/desktop/render/SdlWindow.h"
 
 namespace wl {
@@ -33,25 +34,8 @@ protected:
         window_.hooks().pause = [this](bool p) { pause_.push_back(p); };
         window_.hooks().quit = [this] { ++quits_; };
     }
-    void Mouse(Uint32 type, int x, int y) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = x;
-            e.motion.y = y;
-        } else {
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = x;
-            e.button.y = y;
-        }
-        window_.HandleEvent(e);
-    }
-    void Key(Uint32 type, SDL_Keycode key) {
-        SDL_Event e{};
-        e.type = type;
-        e.key.keysym.sym = key;
-        window_.HandleEvent(e);
-    }
+    void Mouse(Uint32 type, int x, int y) { window_.HandleEvent(test::MouseEvent(type, x, y)); }
+    void Key(Uint32 type, SDL_Keycode key) { window_.HandleEvent(test::KeyEvent(type, key)); }
     static Vector2 Up(int x, int y) {  // SDL's top-down pixel as the engine sees it
         return {static_cast<float>(x), static_cast<float>(kHeight - 1 - y)};
     }
