@@ -55,7 +55,7 @@ void Cabin::Touch(int mode) {
 }
 
 void Cabin::Register(Registry& r) {
-    r.Class<Cabin>().Field("touchName", &Cabin::touchName).Op("Touch", &Cabin::Touch);
+    r.Class<Cabin>().Op("Touch", &Cabin::Touch);
 }
 
 }  // namespace wl

@@ -14,7 +14,6 @@ class Cabin : public LetterStepScript {
 public:
     static constexpr const char* kWord = "LOG";
 
-    std::string touchName;
     Vector2 downPointPositon;
 
     void Update() override;

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/engine/anim/Animator.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Registry.h"
-#include "platform/engine/ui/Text.h"
 #include "scenes/LetterMarks.h"
 #include "scenes/StoryHint.h"
 #include "scenes/StoryInput.h"
@@ -15,12 +13,6 @@
 namespace wl {
 
 LetterStepScript::~LetterStepScript() = default;
-
-void LetterStepScript::Start() {
-    bTouchEnable = false;
-    animator = StoryInput::FirstAnimator(gameObject());
-    if (canvasTouchGesture) gestureLable = StoryHint::Prepare(canvasTouchGesture);
-}
 
 void LetterStepScript::ArmLetters(const std::string& word) {
     letters = word;
@@ -32,24 +24,6 @@ void LetterStepScript::ArmLetters(const std::string& word) {
 void LetterStepScript::LetterHit(GameObject* hit) {
     SetCheck(hit->name);
     StoryInput::PlaySound(hit);
-}
-
-GameObject* LetterStepScript::ArmedHit(StoryInput::Variant variant) const {
-    return bTouchEnable ? StoryInput::TapHit(variant) : nullptr;
-}
-
-bool LetterStepScript::ContainsStep(GameObject* hit, const std::string& target) {
-    Log::Info("Hit: {0}", hit->name);
-    if (!StoryInput::Matches(StoryInput::Match::Contains, hit->name, target)) return false;
-    CompleteStep(hit);
-    return true;
-}
-
-void LetterStepScript::CompleteStep(GameObject* hit) {
-    StoryInput::PlaySound(hit);
-    StoryHint::Hide(canvasTouchGesture);
-    SetNext(true);
-    bTouchEnable = false;
 }
 
 void LetterStepScript::SetCheck(const std::string& name) {
@@ -73,8 +47,6 @@ void LetterStepScript::Next() {
     SetNext(true);
 }
 
-void LetterStepScript::SetNext(bool value) { StoryInput::SetNext(animator.Get(), value); }
-
 void LetterStepScript::UpperCaseWord() {
     std::transform(letters.begin(), letters.end(), letters.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -83,9 +55,6 @@ void LetterStepScript::UpperCaseWord() {
 
 void LetterStepScript::Register(Registry& r) {
     r.Class<LetterStepScript>()
-        .Field("canvasTouchGesture", &LetterStepScript::canvasTouchGesture)
-        .Field("gestureLable", &LetterStepScript::gestureLable)
-        .Field("bTouchEnable", &LetterStepScript::bTouchEnable)
         .Field("_mode", &LetterStepScript::_mode)
         .Field("letters", &LetterStepScript::letters)
         .Op("SetCheck", &LetterStepScript::SetCheck)

@@ -36,12 +36,11 @@ void SuperStar::Touch(int index) {
 }
 
 void SuperStar::Hit(GameObject* hit) {
-    Log::Info("Hit: {0}", hit->name);
     if (_mode != kLetters) {
-        if (StoryInput::Matches(StoryInput::Match::Contains, hit->name, touchName))
-            CompleteStep(hit);
+        ContainsStep(hit, touchName);
         return;
     }
+    Log::Info("Hit: {0}", hit->name);
     if (OrderedLetters::Tap(letters, letIndex, hit->name)) {
         StoryInput::PlaySound(hit);
         if (Animator* a = animator.Get()) a->SetBool(hit->name, true);

@@ -2,6 +2,7 @@
 
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
 #include "platform/engine/core/Registry.h"
 #include "platform/engine/ui/Text.h"
 #include "scenes/StoryHint.h"
@@ -31,6 +32,17 @@ void TapStepScript::ArmTap(const std::string& target) {
     SetNext(false);
     StoryHint::Show(canvasTouchGesture);
     bTouchEnable = true;
+}
+
+GameObject* TapStepScript::ArmedHit(StoryInput::Variant variant) const {
+    return bTouchEnable ? StoryInput::TapHit(variant) : nullptr;
+}
+
+bool TapStepScript::ContainsStep(GameObject* hit, const std::string& target) {
+    Log::Info("Hit: {0}", hit->name);
+    if (!StoryInput::Matches(StoryInput::Match::Contains, hit->name, target)) return false;
+    CompleteStep(hit);
+    return true;
 }
 
 void TapStepScript::CompleteStep(GameObject* hit) {

@@ -3,6 +3,7 @@
 
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Object.h"
+#include "scenes/StoryInput.h"
 
 namespace wl {
 
@@ -36,9 +37,16 @@ protected:
     void ArmTap(const std::string& target);
     // A touch-down hit while armed.
     virtual void Hit(GameObject* hit);
-    // The step done: the hit object's sound, hint hidden, "Next" true, disarmed.
+    // The object this frame's tap (as the variant counts one) hits while a step is armed.
+    GameObject* ArmedHit(StoryInput::Variant variant) const;
+    // A tap step whose target the hit's name contains: writes "Hit: " with the name and
+    // completes the step on a match.
+    bool ContainsStep(GameObject* hit, const std::string& target);
+    // The step done: the hit object's sound (if there is an object), hint hidden, "Next" true,
+    // disarmed.
     void CompleteStep(GameObject* hit);
-    void SetNext(bool value);
+    // "Next" on the story's animator (a script that keeps several sets them all).
+    virtual void SetNext(bool value);
 };
 
 }  // namespace wl

@@ -1,7 +1,6 @@
 #include "scenes/Track.h"
 
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/core/Log.h"
 #include "platform/engine/core/Registry.h"
 #include "scenes/StoryHint.h"
 #include "scenes/StoryInput.h"
@@ -17,8 +16,7 @@ void Track::Update() {
     GameObject* hit = ArmedHit(StoryInput::Variant::TouchDown);
     if (!hit) return;
     if (_mode == 2) return LetterHit(hit);
-    Log::Info("Hit: {0}", hit->name);
-    if (StoryInput::Matches(StoryInput::Match::Contains, hit->name, touchName)) CompleteStep(hit);
+    ContainsStep(hit, touchName);
 }
 
 void Track::Touch(int index) {
@@ -51,7 +49,6 @@ void Track::HideTelescope() { StoryHint::Hide(canvasTelescope); }
 void Track::Register(Registry& r) {
     r.Class<Track>()
         .Field("canvasTelescope", &Track::canvasTelescope)
-        .Field("touchName", &Track::touchName)
         .Op("Touch", &Track::Touch)
         .Op("ShowTelescope", &Track::ShowTelescope)
         .Op("HideTelescope", &Track::HideTelescope);

@@ -14,7 +14,6 @@ public:
     static constexpr const char* kWord = "TR";
 
     Handle<GameObject> canvasTelescope;
-    std::string touchName;
 
     void Start() override;
     void Update() override;
