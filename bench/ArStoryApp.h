@@ -37,6 +37,7 @@
 #include "platform/engine/world/SkinnedMeshRenderer.h"
 #include "scan/MainPanel.h"
 #include "shell/SettingsKeys.h"
+#include "tests/support/TempDir.h"
 
 namespace wl::bench {
 
@@ -101,21 +102,8 @@ inline const LargestStory& Largest() {
 }
 
 struct ArStoryApp {
-    struct DataDir {
-        std::string path;
-        DataDir() {
-            std::string tmpl =
-                (std::filesystem::temp_directory_path() / "wl-bench-XXXXXX").string();
-            if (::mkdtemp(tmpl.data())) path = tmpl;
-        }
-        ~DataDir() {
-            std::error_code ec;
-            if (!path.empty()) std::filesystem::remove_all(path, ec);
-        }
-    };
-
     std::string story;
-    DataDir data;
+    test::TempDir data;
     // The engine (with the screen, its sound and video) outlives the services; the scene ends
     // first.
     Engine engine;
@@ -130,14 +118,13 @@ struct ArStoryApp {
         Log::SetStdout(getenv("WL_BENCH_LOG") != nullptr);
         AppState::ResetAll();
         std::error_code ec;
-        if (data.path.empty() ||
-            !std::filesystem::copy_file(ServedDir() + "/" + story, data.path + "/" + story, ec)) {
+        if (!std::filesystem::copy_file(ServedDir() + "/" + story, data / story, ec)) {
             error = "cannot put the story " + story + " in the data directory";
             return;
         }
         const DeviceProfile profile =
             DeviceProfile::Resolve("phone", DeviceProfile::ProfilesDir(WORDLARK_DEFAULT_ROOT));
-        services = std::make_unique<DesktopServices>(profile, data.path, WORDLARK_DEFAULT_ROOT);
+        services = std::make_unique<DesktopServices>(profile, data.Path(), WORDLARK_DEFAULT_ROOT);
         AssetPaths::SetRoot(std::string(WORDLARK_DEFAULT_ROOT) + "/assets");
         ClassRegistration::RegisterAll();
         Screen::SetSize(services->device().ScreenWidth(), services->device().ScreenHeight());

@@ -3,7 +3,8 @@
 what it writes with the files committed beside it: a changed generator whose outputs were not
 written again fails here. Exit status 0 when everything matches.
 
-Usage: check-generated.py
+Usage: check-generated.py [STORY...]   (the build passes its list of packed stories; by hand,
+every story folder with a generator)
 """
 import filecmp
 import os
@@ -12,11 +13,14 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-STORIES = ("shark", "tiger", "frog", "pie", "bike", "cabin", "map", "shoe",
-           "robot", "star", "track", "coat",
-           "pen", "sled", "movie",
-           "kite", "plane", "giant", "cradle",
-           "dinner", "bottle", "happy", "moon")
+
+
+def stories():
+    if len(sys.argv) > 1:
+        return sys.argv[1:]
+    # The demo bundle is packed apart and is no catalogue story.
+    return sorted(d for d in os.listdir(HERE)
+                  if d != "demo" and os.path.isfile(os.path.join(HERE, d, "make_model.py")))
 
 
 def check(folder, script):
@@ -37,14 +41,15 @@ def check(folder, script):
 
 
 def main():
+    names = stories()
     stale = check("common", "make_media.py")
-    for story in STORIES:
+    for story in names:
         stale += check(story, "make_model.py")
     for line in stale:
         print(line)
     if stale:
         sys.exit("run the generators again (samples/bundles/<story>/make_model.py)")
-    print("%d generators, every output as committed" % (len(STORIES) + 1))
+    print("%d generators, every output as committed" % (len(names) + 1))
 
 
 if __name__ == "__main__":

@@ -86,7 +86,7 @@ Result<Vector2> ColliderTapPoint::Find(const Scene& scene, const std::string& na
     const auto picture = PictureOf(*camera, *bounds);
     if (!picture) return Failure(quoted + " is behind the main camera or off the screen");
     if (centre.z <= camera->nearClipPlane)
-        aim = {picture->x + picture->width / 2, picture->y + picture->height / 2};
+        aim = picture->Centre();
     std::optional<Vector2> best;
     float bestDistance = INFINITY;
     for (int i = 0; i < kGrid; ++i)
