@@ -9,26 +9,20 @@
 #include "scenes/StoryEffects.h"
 #include "scenes/StoryHint.h"
 #include "scenes/StoryInput.h"
+#include "shell/Visibility.h"
 
 namespace wl {
-
-namespace {
-GameObject* LightObject(const Handle<Light>& light) {
-    Light* l = light.Get();
-    return l ? l->gameObject() : nullptr;
-}
-}  // namespace
 
 void Cradle::Start() {
     LetterStepScript::Start();
     letters = kWord;
     bCheckLetters.assign(letters.size(), false);
     if (Scene* scene = gameObject()->scene()) sceneLights = scene->Find(kSceneLights);
-    StoryEffects::SetShown(sceneLights.Get(), false);
+    Visibility::Set(sceneLights, false);
     colorGrading = StoryEffects::MainGrading();
     blend_ = StoryEffects::BlendTo(colorGrading.Get(), 1, kBlendTime);
     if (Light* spot = spotLight.Get()) spot->intensity = kSpotOn;
-    StoryEffects::SetShown(LightObject(pointLight), false);
+    Visibility::Set(pointLight, false);
 }
 
 void Cradle::Update() {
@@ -45,7 +39,7 @@ void Cradle::Update() {
 void Cradle::OnDestroy() {
     if (blend_) blend_->Kill();
     if (ColorGrading* g = colorGrading.Get()) g->blend = 0;
-    StoryEffects::SetShown(sceneLights.Get(), true);
+    Visibility::Set(sceneLights, true);
 }
 
 void Cradle::Touch(int mode) {
@@ -67,8 +61,8 @@ void Cradle::Touch(int mode) {
 }
 
 void Cradle::OpenNightlight() {
-    StoryEffects::SetShown(LightObject(spotLight), false);
-    StoryEffects::SetShown(LightObject(pointLight), true);
+    Visibility::Set(spotLight, false);
+    Visibility::Set(pointLight, true);
 }
 
 void Cradle::Register(Registry& r) {

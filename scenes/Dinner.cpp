@@ -13,6 +13,7 @@
 #include "scenes/StoryEffects.h"
 #include "scenes/StoryHint.h"
 #include "scenes/StoryInput.h"
+#include "shell/Visibility.h"
 
 namespace wl {
 
@@ -77,8 +78,8 @@ Light* Dinner::HaloLight() const {
 }
 
 void Dinner::ShowNight(bool shown) {
-    if (GameObject* go = halo.Get()) go->SetActive(shown);
-    if (GameObject* go = stars.Get()) go->SetActive(shown);
+    Visibility::Set(halo, shown);
+    Visibility::Set(stars, shown);
 }
 
 void Dinner::Register(Registry& r) {

@@ -9,14 +9,15 @@
 #include "scenes/StoryEffects.h"
 #include "scenes/StoryHint.h"
 #include "scenes/StoryInput.h"
+#include "shell/Visibility.h"
 
 namespace wl {
 
 void FrogPlane::Start() {
     bTouchEnable = false;
     animator = StoryInput::FirstAnimator(gameObject());
-    StoryEffects::SetShown(shadowPlanes.Get(), true);
-    StoryEffects::SetShown(subCamera.Get(), false);
+    Visibility::Set(shadowPlanes, true);
+    Visibility::Set(subCamera, false);
     if (canvasTouchGesture) gestureLable = StoryHint::Prepare(canvasTouchGesture);
 }
 
@@ -65,10 +66,10 @@ void FrogPlane::Touch(int index) {
 }
 
 void FrogPlane::ChangeCamera(int mode) {
-    StoryEffects::ChangeCamera(subCamera.Get(), shadowPlanes.Get(), mode);
+    StoryEffects::ChangeCamera(subCamera, shadowPlanes, mode);
 }
 
-void FrogPlane::PlaySmoke(int mode) { StoryEffects::SetShown(smoke.Get(), mode > 0); }
+void FrogPlane::PlaySmoke(int mode) { Visibility::Set(smoke, mode > 0); }
 
 void FrogPlane::Reset() { SetNext(false); }
 

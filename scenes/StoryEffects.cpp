@@ -14,6 +14,7 @@
 #include "platform/engine/world/Camera.h"
 #include "platform/engine/world/ColorGrading.h"
 #include "platform/engine/world/ShaderTable.h"
+#include "shell/Visibility.h"
 
 namespace wl {
 
@@ -37,13 +38,10 @@ GameObject* StoryEffects::Spawn(const std::string& prefab, GameObject* parent) {
     return parent->AddChild(std::move(go));
 }
 
-void StoryEffects::SetShown(GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
-
-void StoryEffects::ChangeCamera(GameObject* subCamera, GameObject* shadowPlanes, int mode) {
-    SetShown(subCamera, mode != 0);
-    SetShown(shadowPlanes, mode == 0);
+void StoryEffects::ChangeCamera(const Handle<GameObject>& subCamera,
+                                const Handle<GameObject>& shadowPlanes, int mode) {
+    Visibility::Set(subCamera, mode != 0);
+    Visibility::Set(shadowPlanes, mode == 0);
 }
 
 ColorGrading* StoryEffects::MainGrading() {

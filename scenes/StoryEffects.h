@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/core/Object.h"
 #include "platform/engine/core/TextureRef.h"
 
 namespace wl {
@@ -22,11 +23,10 @@ public:
     // An instance of the app prefab (assets/prefabs/<prefab>.json) under parent at its origin
     // (position 0, rotation 0, scale 1); null when it cannot be built or there is no parent.
     static GameObject* Spawn(const std::string& prefab, GameObject* parent);
-    // Shows or hides a model object (a camera, smoke, a light); nothing when there is none.
-    static void SetShown(GameObject* go, bool on);
     // The story's own camera switch: mode 0 is the main camera's view with the shadow planes,
     // any other mode the sub camera's without them.
-    static void ChangeCamera(GameObject* subCamera, GameObject* shadowPlanes, int mode);
+    static void ChangeCamera(const Handle<GameObject>& subCamera,
+                             const Handle<GameObject>& shadowPlanes, int mode);
     // The colour grading on the main camera, or null.
     static ColorGrading* MainGrading();
     // A picture field as a material texture; empty for none.

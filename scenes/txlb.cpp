@@ -63,7 +63,7 @@ void txlb::ShowVideoBoard() {
 }
 
 void txlb::ChangeCamera(int mode) {
-    StoryEffects::ChangeCamera(subCamera.Get(), shadowPlanes.Get(), mode);
+    StoryEffects::ChangeCamera(subCamera, shadowPlanes, mode);
 }
 
 void txlb::SetNext(bool value) { StoryInput::SetNext(animator.Get(), value); }
