@@ -1,44 +1,26 @@
 #include "scenes/txlb.h"
 
-#include "platform/engine/anim/Animator.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Registry.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/media/VideoPlayer.h"
-#include "platform/engine/ui/Text.h"
 #include "scenes/StoryEffects.h"
-#include "scenes/StoryHint.h"
-#include "scenes/StoryInput.h"
 
 namespace wl {
 
 void txlb::Start() {
-    bTouchEnable = false;
-    if (canvasTouchGesture) gestureLable = StoryHint::Prepare(canvasTouchGesture);
+    TapStepScript::Start();
     videoPlayer = gameObject()->GetComponentInChildren<VideoPlayer>(true);
-    animator = StoryInput::FirstAnimator(gameObject());
     SetNext(false);
     if (GameObject* board = videoBoard.Get()) board->transform()->localScale = {0, 0, 0};
 }
 
-void txlb::Update() {
-    if (!bTouchEnable) return;
-    GameObject* hit = StoryInput::TapHit(StoryInput::Variant::TouchDown);
-    if (!hit) return;
-    // Any part of the model will do: the name only told the child where to look.
-    StoryInput::PlaySound(hit);
-    StoryHint::Hide(canvasTouchGesture);
-    SetNext(true);
-    bTouchEnable = false;
-}
+void txlb::Hit(GameObject* hit) { CompleteStep(hit); }
 
 void txlb::Touch(const std::string& name) {
     Log::Info("Touch: {0}", name);
-    touchName = name;
-    SetNext(false);
-    StoryHint::Show(canvasTouchGesture);
-    bTouchEnable = true;
+    ArmTap(name);
 }
 
 void txlb::PlayVideo() {
@@ -66,18 +48,12 @@ void txlb::ChangeCamera(int mode) {
     StoryEffects::ChangeCamera(subCamera, shadowPlanes, mode);
 }
 
-void txlb::SetNext(bool value) { StoryInput::SetNext(animator.Get(), value); }
-
 void txlb::Register(Registry& r) {
     r.Class<txlb>()
-        .Field("canvasTouchGesture", &txlb::canvasTouchGesture)
-        .Field("gestureLable", &txlb::gestureLable)
         .Field("videoBoard", &txlb::videoBoard)
         .Field("subCamera", &txlb::subCamera)
         .Field("shadowPlanes", &txlb::shadowPlanes)
         .Field("videoPlayer", &txlb::videoPlayer)
-        .Field("bTouchEnable", &txlb::bTouchEnable)
-        .Field("touchName", &txlb::touchName)
         .Op("Touch", &txlb::Touch)
         .Op("PlayVideo", &txlb::PlayVideo)
         .Op("PauseVideo", &txlb::PauseVideo)

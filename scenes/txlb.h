@@ -1,36 +1,27 @@
 #pragma once
 #include <string>
 
-#include "platform/engine/core/Component.h"
-#include "platform/engine/core/Object.h"
+#include "scenes/TapStepScript.h"
 
 namespace wl {
 
-class Animator;
 class Registry;
-class Text;
 class VideoPlayer;
 
 // A story told on a video board in the model: a tap anywhere on the model goes on, the board
 // appears once its video runs, and the picture may switch to the model's own camera.
-class txlb : public Component {
-    WL_COMPONENT(txlb, Component)
+class txlb : public TapStepScript {
+    WL_COMPONENT(txlb, TapStepScript)
 public:
     // From the start of the video to the board appearing: its first picture is there by then.
     static constexpr float kBoardDelay = 0.5f;
 
-    Handle<GameObject> canvasTouchGesture;
-    Handle<Text> gestureLable;
     Handle<GameObject> videoBoard;
     Handle<GameObject> subCamera;
     Handle<GameObject> shadowPlanes;
     Handle<VideoPlayer> videoPlayer;
-    Handle<Animator> animator;
-    bool bTouchEnable = false;
-    std::string touchName;
 
     void Start() override;
-    void Update() override;
 
     void Touch(const std::string& name);
     void PlayVideo();
@@ -40,8 +31,9 @@ public:
 
     static void Register(Registry& r);
 
-private:
-    void SetNext(bool value);
+protected:
+    // Any part of the model will do: the name only told the child where to look.
+    void Hit(GameObject* hit) override;
 };
 
 }  // namespace wl
